@@ -5,6 +5,7 @@
 #include <QApplication>
 #endif
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
   setenv("XDG_CACHE_HOME", (root + "/.cache").constData(), 1);
   setenv("XDG_RUNTIME_DIR", (root + "/run").constData(), 1);
   QDir().mkpath(home.path() + QStringLiteral("/run"));
+  QFile::setPermissions(home.path() + QStringLiteral("/run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QDir().mkpath(home.path() + QStringLiteral("/Documents"));
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 

@@ -1,0 +1,65 @@
+#include "mUtils.Windows.h"
+
+#include "ProcessTable.h"
+#include "version.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+// Trims as the run-time's Trim does: every character up to and including U+0020.
+QString TrimBlanks(const QString& text)
+{
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first].unicode() <= 0x20)
+    ++first;
+  while (last > first && text[last - 1].unicode() <= 0x20)
+    --last;
+  return text.sliced(first, last - first);
+}
+
+}  // namespace
+
+QString GetFileVersionText(const QString& AFileName)
+{
+  if (AFileName.isEmpty())
+    return QStringLiteral(VANTOGA_VERSION_TEXT);
+  // Symbolic links are followed: a link to the program has the program's version.
+  const QString file = QFileInfo(AFileName).canonicalFilePath();
+  const QString own = QFileInfo(GetModulePath()).canonicalFilePath();
+  if (file.isEmpty() || file != own)
+    return QString();
+  return QStringLiteral(VANTOGA_VERSION_TEXT);
+}
+
+QString GetModulePath()
+{
+  QByteArray path(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), static_cast<size_t>(path.size()));
+  if (length <= 0 || length >= path.size())
+    return QString();
+  path.truncate(length);
+  return QFile::decodeName(path);
+}
+
+void KillOtherInstances(const QString& AExeName, bool AExcludeSelf)
+{
+  const QString name = TrimBlanks(AExeName);
+  if (name.isEmpty())
+    return;
+  const pid_t self = ::getpid();
+  const uid_t user = ::getuid();
+  const auto isOtherInstance = [&name, user](const TProcessInfo& info) {
+    return info.RealUid == user && info.EffectiveUid == user && !info.ExeName.isEmpty()
+           && info.ExeName.compare(name, Qt::CaseInsensitive) == 0;
+  };
+  for (const pid_t pid : ProcessTable::ProcessIds()) {
+    if (pid == 0 || (AExcludeSelf && pid == self))
+      continue;
+    ProcessTable::TerminateIf(pid, isOtherInstance);
+  }
+}

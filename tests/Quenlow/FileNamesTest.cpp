@@ -1,0 +1,91 @@
+#include "mFileNames.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class MakeUniqueFileNameTest : public ::testing::Test {
+protected:
+  QString Path(const QString& name) const { return QDir(FDir.path()).filePath(name); }
+  void Touch(const QString& name) const
+  {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+  }
+
+  QTemporaryDir FDir;
+};
+
+}  // namespace
+
+TEST_F(MakeUniqueFileNameTest, FreeNameIsReturnedAsGiven)
+{
+  EXPECT_EQ(MakeUniqueFileName(Path(QStringLiteral("20240131.pdf"))), Path(QStringLiteral("20240131.pdf")));
+  EXPECT_EQ(MakeUniqueFileName(QStringLiteral("no-folder-such-file.pdf")), QStringLiteral("no-folder-such-file.pdf"));
+  // The separator between folder and name is normalised.
+  EXPECT_EQ(MakeUniqueFileName(FDir.path() + QStringLiteral("//a.pdf")), Path(QStringLiteral("a.pdf")));
+}
+
+TEST_F(MakeUniqueFileNameTest, TakenNamesCountUpBeforeTheExtension)
+{
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"20240131_Calc.pdf", "20240131_Calc (2).pdf", "20240131_Calc (3).pdf"},
+      {"plate.tar.gz", "plate.tar (2).gz", "plate.tar (3).gz"},
+      {"notes", "notes (2)", "notes (3)"},
+      {".hidden", ".hidden (2)", ".hidden (3)"},
+      {"run (2).pdf", "run (2) (2).pdf", "run (2) (3).pdf"},
+  };
+  for (const Case& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    Touch(name);
+    EXPECT_EQ(MakeUniqueFileName(Path(name)), Path(QString::fromUtf8(c.first))) << c.name;
+    Touch(QString::fromUtf8(c.first));
+    EXPECT_EQ(MakeUniqueFileName(Path(name)), Path(QString::fromUtf8(c.second))) << c.name;
+  }
+}
+
+TEST_F(MakeUniqueFileNameTest, FoldersAndDanglingLinksOccupyANameToo)
+{
+  ASSERT_TRUE(QDir(FDir.path()).mkdir(QStringLiteral("a.pdf")));
+  EXPECT_EQ(MakeUniqueFileName(Path(QStringLiteral("a.pdf"))), Path(QStringLiteral("a (2).pdf")));
+
+  // Writing through a dangling link would create a file wherever the link points.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent/elsewhere.pdf"), Path(QStringLiteral("b.pdf"))));
+  EXPECT_EQ(MakeUniqueFileName(Path(QStringLiteral("b.pdf"))), Path(QStringLiteral("b (2).pdf")));
+}
+
+TEST_F(MakeUniqueFileNameTest, LongNamesAreShortenedToFit)
+{
+  for (const QString& stem : {QString(250, u'a'), QString(125, QChar(0x00E4)), QString(63, u'x') + QString::fromUtf8("\U0001F600").repeated(47)}) {
+    const QString name = stem + QStringLiteral(".pdf");
+    ASSERT_LE(QFile::encodeName(name).size(), 255);
+    Touch(name);
+    const QString unique = MakeUniqueFileName(Path(name));
+    ASSERT_FALSE(unique.isEmpty());
+    const QString fileName = unique.mid(FDir.path().size() + 1);
+    EXPECT_TRUE(fileName.endsWith(QStringLiteral(" (2).pdf"))) << fileName.toStdString();
+    EXPECT_TRUE(stem.startsWith(fileName.left(fileName.size() - 8)));
+    EXPECT_LE(QFile::encodeName(fileName).size(), 255);
+    EXPECT_FALSE(fileName.back().isHighSurrogate());
+    // The shortened name can really be created.
+    QFile file(unique);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+  }
+}
+
+TEST_F(MakeUniqueFileNameTest, NoRoomForACounterGivesEmptyText)
+{
+  // The extension alone leaves no room for " (2)" within the name length.
+  const QString name = QStringLiteral("a.") + QString(250, u'x');
+  Touch(name);
+  EXPECT_EQ(MakeUniqueFileName(Path(name)), QString());
+}
