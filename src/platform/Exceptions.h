@@ -52,6 +52,12 @@ public:
   }
 };
 
+// An argument outside the values a function accepts.
+class EArgumentException : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // A failed assertion; raised only by the assertion handler.
 class EAssertionFailed : public Exception {
 public:

@@ -1,0 +1,276 @@
+#include "m.rawdata.container.h"
+
+#include <algorithm>
+
+TRawdataContainer::TRawdataContainer() { Clear(); }
+
+// ---- whole-plate operations ----
+
+void TRawdataContainer::Clear()
+{
+  FColCount = PlateCols;
+  FBlockTypes.Fill(btEmpty);
+  FCellIdx.Fill(-1);
+  FProperties.Clear();
+  FSeed.Clear();
+  FStds.Clear();
+  FMtrls.Clear();
+  FRawData.Clear();
+  DoChange();
+}
+
+void TRawdataContainer::ClearStds() { ReleaseSections(FStds); }
+
+void TRawdataContainer::ClearSamples() { ReleaseSections(FMtrls); }
+
+void TRawdataContainer::AssignProperties(const TGeneralInfo& AProperty)
+{
+  FProperties = AProperty;
+  DoPropertyChange();
+}
+
+void TRawdataContainer::AssignFmtSet(const TFormatSettings& AValue)
+{
+  FProperties.FDecimalSeparator = AValue.DecimalSeparator;
+  FProperties.FDateSeparator = AValue.DateSeparator;
+}
+
+void TRawdataContainer::AddRawCell(int AKey, const TSectionCell& ASection)
+{
+  const TCellPoint& well = ASection.LastPoint();
+  // Checked first: a well off the plate has no place in the per-position tables.
+  FBlockTypes.SetItems(well.Col, well.Row, btEmpty);
+  FRawData.AddSectionCell(AKey, ASection);
+  FCellIdx.SetItems(well.Col, well.Row, AKey);
+}
+
+void TRawdataContainer::BuildRawCells()
+{
+  // The whole seed is read before anything changes: 8 rows, no value beyond the last column.
+  std::array<QStringList, PlateRows> rows;
+  for (int r = 0; r < PlateRows; ++r) {
+    rows[r] = TRawDataSeed::SplitRow(FSeed.Strings(r));
+    if (rows[r].size() > PlateCols)
+      throw EListError::IndexOutOfBounds(TMat<int>::IndexOf(PlateCols, r));
+  }
+
+  FRawData.Clear();
+  // Positions beyond the new rows keep no trace of a former, wider plate.
+  FBlockTypes.Fill(btEmpty);
+  FCellIdx.Fill(-1);
+  int k = 0;
+  for (int r = 0; r < PlateRows; ++r)
+    for (int c = 0; c < rows[r].size(); ++c, ++k)
+      AddRawCell(k, TSectionCell::CreateEmpty(k, c, r, rows[r][c]));
+  FProperties.SetDataSize(1, PlateRows + 1);
+  FProperties.SetDataSize(2, FColCount + 1);
+}
+
+void TRawdataContainer::ReleaseSections(TSectionCellContainer& ASections)
+{
+  TChangeScope scope(*this);
+  const TPlateState former = SaveState();
+  try {
+    std::vector<TSectionCell> released;
+    for (int key : FRawData.Keys())
+      released.push_back(FRawData.SectionCells(key));
+    FRawData.Clear();
+    for (int key : ASections.Keys())
+      released.push_back(ASections.Extract(key));
+
+    int k = 0;
+    for (const TSectionCell& section : released)
+      for (const TCellPoint& well : section.FPoints)
+        AddRawCell(k++, TSectionCell::Create(-1, btEmpty, cmNone, well));
+  } catch (...) {
+    RestoreState(former);
+    throw;
+  }
+  scope.Done();
+}
+
+TRawdataContainer::TPlateState TRawdataContainer::SaveState() const
+{
+  return TPlateState{FProperties, FSeed, FRawData, FStds, FMtrls, FBlockTypes, FCellIdx, FColCount};
+}
+
+void TRawdataContainer::RestoreState(const TPlateState& AState)
+{
+  FProperties = AState.FProperties;
+  FSeed = AState.FSeed;
+  FRawData = AState.FRawData;
+  FStds = AState.FStds;
+  FMtrls = AState.FMtrls;
+  FBlockTypes = AState.FBlockTypes;
+  FCellIdx = AState.FCellIdx;
+  FColCount = AState.FColCount;
+}
+
+// ---- per-position reads ----
+
+const TSectionCellContainer* TRawdataContainer::WellContainer(int c, int r) const
+{
+  if (!IsOnPlate(c, r))
+    return nullptr;
+  const TSectionCellContainer* container = nullptr;
+  switch (FBlockTypes(c, r)) {
+  case btEmpty:
+    container = &FRawData;
+    break;
+  case btStandard:
+    container = &FStds;
+    break;
+  case btMaterial:
+    container = &FMtrls;
+    break;
+  }
+  return container && container->HasMatPoint(c, r) ? container : nullptr;
+}
+
+TSectionCellContainer* TRawdataContainer::WellContainer(int c, int r)
+{
+  return const_cast<TSectionCellContainer*>(std::as_const(*this).WellContainer(c, r));
+}
+
+TColor TRawdataContainer::MatColors(int c, int r) const
+{
+  if (!WellContainer(c, r))
+    return NoDataColor;
+  switch (FBlockTypes(c, r)) {
+  case btStandard:
+    return StdMatColors[static_cast<std::size_t>(r % 4)];
+  case btMaterial: {
+    const int key = FCellIdx(c, r);
+    if (key < 0 || !FMtrls.Contains(key))
+      return NoDataColor;
+    switch (FMtrls.SectionCells(key).CriteriaMaterial) {
+    case cmNil_Antigen:
+      return Mtrl2MatColors[static_cast<std::size_t>(std::min<int>(key, Mtrl2MatColors.size() - 1))];
+    case cmNil_Antigen_Mitogen:
+      return Mtrl3MatColors[static_cast<std::size_t>(std::min<int>(key, Mtrl3MatColors.size() - 1))];
+    default:
+      return NoDataColor;
+    }
+  }
+  case btEmpty:
+    break;
+  }
+  return NoDataColor;
+}
+
+TCursor TRawdataContainer::MatCursors(int c, int r) const
+{
+  if (!WellContainer(c, r))
+    return crDefault;
+  return FBlockTypes(c, r) == btEmpty ? crHandPoint : crNo;
+}
+
+TFontStyles TRawdataContainer::MatFontStyles(int c, int r) const
+{
+  if (WellContainer(c, r) && FBlockTypes(c, r) == btStandard)
+    return {fsBold, fsUnderline};
+  return {};
+}
+
+QString TRawdataContainer::MatMaterials(int c, int r) const
+{
+  const TSectionCellContainer* container = WellContainer(c, r);
+  if (!container || !container->HasMatMaterialText(c, r))
+    return QStringLiteral(" ");
+  return container->MatMaterialText(c, r);
+}
+
+QString TRawdataContainer::MatValues(int c, int r) const
+{
+  const TSectionCellContainer* container = WellContainer(c, r);
+  return container ? container->MatValues(c, r) : QStringLiteral(" ");
+}
+
+QString TRawdataContainer::MatIDs(int c, int r) const
+{
+  const TSectionCellContainer* container = WellContainer(c, r);
+  if (container != &FMtrls)
+    return QString();
+  return FMtrls.MatIDs(c, r);
+}
+
+// ---- per-position writes ----
+
+void TRawdataContainer::SetMatValues(int c, int r, const QString& Value)
+{
+  if (!HasData())
+    return;
+  const bool rowExists = r >= 0 && r < FSeed.Count();
+  const QString formerRow = rowExists ? FSeed.Strings(r) : QString();
+  // A column the row lacks fails here, before anything changes.
+  FSeed.SetMats(c, r, Value);
+  try {
+    TSectionCellContainer* container = WellContainer(c, r);
+    if (!container)
+      throw EListError::ItemNotFound();
+    container->SetMatValues(c, r, Value);
+  } catch (...) {
+    if (rowExists)
+      FSeed.SetStrings(r, formerRow);
+    throw;
+  }
+  DoCellChange(c, r);
+}
+
+void TRawdataContainer::SetMatIDs(int c, int r, const QString& Value)
+{
+  if (!HasData() || WellContainer(c, r) != &FMtrls)
+    return;
+  FMtrls.SetMatIDs(c, r, Value);
+}
+
+// ---- sections ----
+
+std::vector<TCellPoint> TRawdataContainer::PointsByIds(int Idx) const { return FMtrls.SectionCells(Idx).FPoints; }
+
+QString TRawdataContainer::IDs(int Idx) const { return FMtrls.SectionCells(Idx).ID; }
+
+namespace {
+TSectionValues SectionValues(const TSectionCellContainer& ASections)
+{
+  TSectionValues values;
+  for (int key : ASections.Keys())
+    values.push_back(ASections.SectionCells(key).ToArray());
+  return values;
+}
+}
+
+TSectionValues TRawdataContainer::StdArray() const { return SectionValues(FStds); }
+
+TSectionValues TRawdataContainer::MtrlArray() const { return SectionValues(FMtrls); }
+
+QStringList TRawdataContainer::IDArray() const
+{
+  QStringList ids;
+  for (int key : FMtrls.Keys())
+    ids.append(FMtrls.SectionCells(key).ID);
+  return ids;
+}
+
+std::vector<std::pair<TMatPoint, QString>> TRawdataContainer::MatIDArray() const { return FMtrls.MatIDEntries(); }
+
+// ---- callbacks ----
+
+void TRawdataContainer::DoChange()
+{
+  // A copy: the subscriber may replace the callback while it runs.
+  if (const std::function<void()> handler = OnChange)
+    handler();
+}
+
+void TRawdataContainer::DoCellChange(int c, int r)
+{
+  if (const std::function<void(int, int)> handler = OnCellChange)
+    handler(c, r);
+}
+
+void TRawdataContainer::DoPropertyChange()
+{
+  if (const std::function<void()> handler = OnPropertyChange)
+    handler();
+}

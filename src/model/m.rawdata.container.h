@@ -1,0 +1,197 @@
+#pragma once
+// The plate model: the one object that holds the current plate, its layout and its run properties.
+// It never calls a view; it announces changes through its callbacks.
+#include "m.rawdata.containers.h"
+
+#include "FormatSettings.h"
+
+#include <QRecursiveMutex>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+// Well styling, drawn by the views: colours as 0xRRGGBB, cursors and font styles as small values.
+using TColor = int;
+
+enum TCursor : int { crDefault = 0, crNo = -18, crHandPoint = -21 };
+
+enum TFontStyle : std::uint8_t { fsBold = 0, fsItalic = 1, fsUnderline = 2, fsStrikeOut = 3 };
+
+class TFontStyles {
+public:
+  constexpr TFontStyles() = default;
+  constexpr TFontStyles(std::initializer_list<TFontStyle> AStyles)
+  {
+    for (TFontStyle style : AStyles)
+      FBits = static_cast<std::uint8_t>(FBits | Bit(style));
+  }
+  constexpr bool Contains(TFontStyle AStyle) const { return (FBits & Bit(AStyle)) != 0; }
+  constexpr bool IsEmpty() const { return FBits == 0; }
+  constexpr bool operator==(const TFontStyles&) const = default;
+
+private:
+  static constexpr std::uint8_t Bit(TFontStyle AStyle) { return static_cast<std::uint8_t>(1u << AStyle); }
+  std::uint8_t FBits = 0;
+};
+
+class TRawdataContainer {
+public:
+  static constexpr TColor NoDataColor = 0xFFFFFF;
+  // Standard wells by row mod 4.
+  static constexpr std::array<TColor, 4> StdMatColors = {0x8C8C8C, 0xAAAAAA, 0xC8C8C8, 0xE6E6E6};
+  // Two-tube subject wells by subject key; keys from 47 on use the last entry.
+  static constexpr std::array<TColor, 48> Mtrl2MatColors = {
+      0xDDA680, 0x808CFF, 0xA6ED93, 0xDDA680, 0xFFB680, 0xA380FF, 0x91ED98, 0xFFB680,
+      0xFFE680, 0xCF80FF, 0x91EDB6, 0xFFE680, 0xE6FF80, 0xFF80C9, 0x91EDD5, 0xE6FF80,
+      0xB6FF80, 0xFF80AC, 0x91E8EF, 0xB6FF80, 0x91CBEF, 0x86FF80, 0x91ACEF, 0x80FFAC,
+      0x86FF80, 0xEB9393, 0x948EEF, 0x80FFDC, 0x80FFAC, 0xEBB593, 0xBA8EEF, 0x80F2FF,
+      0x80FFDC, 0xEBD793, 0xEF8EEF, 0x80BFFF, 0x80F2FF, 0xE7ED93, 0xEF8E9C, 0x808CFF,
+      0x80BFFF, 0xC6ED93, 0xEF8E9C, 0xA380FF, 0xCF80FF, 0xFF80C9, 0xFF80AC, 0xEB9393};
+  // Three-tube subject wells by subject key; keys from 31 on use the last entry.
+  static constexpr std::array<TColor, 32> Mtrl3MatColors = {
+      0xDDA680, 0xE6FF80, 0x80FFAC, 0x80BFFF, 0xCF80FF, 0xEBB593, 0xA6ED93, 0x91E8EF,
+      0xFF80C9, 0xEBD793, 0x91ED98, 0x91CBEF, 0xFFB680, 0xB6FF80, 0x80FFDC, 0x808CFF,
+      0xFF80AC, 0xE7ED93, 0x91EDB6, 0x91ACEF, 0xFFE680, 0x86FF80, 0x80F2FF, 0xA380FF,
+      0xEB9393, 0xC6ED93, 0x91EDD5, 0x948EEF, 0xBA8EEF, 0xEF8EEF, 0xEF8E9C, 0xEF8E9C};
+
+  TRawdataContainer();
+  virtual ~TRawdataContainer() = default;
+  TRawdataContainer(const TRawdataContainer&) = delete;
+  TRawdataContainer& operator=(const TRawdataContainer&) = delete;
+
+  // Whole-plate operations.
+  void Clear();
+  void ClearStds();
+  void ClearSamples();
+  void AssignProperties(const TGeneralInfo& AProperty);
+  void AssignFmtSet(const TFormatSettings& AValue);
+  // Replaces every value of the plate with pasted lines and removes every layout; all or nothing.
+  void Paste(const QStringList& ASrc, int AColCount);
+  // Rebuilds the unassigned wells from the seed (8 rows); callers hold the lock and deal with the
+  // standard and subject containers.
+  void BuildRawCells();
+
+  // Layout, placement and files (defined in their own units).
+  void AssignDefault(TCriteriaMaterial AMaterial);
+  void AssignManual(int c, int r, TCriteriaMaterial AMaterial, TMaterialDirection ADir);
+  void AssignRandom(const TMatPoint& APoint, TCriteriaMaterial AMaterial);
+  void SaveToFile(const QString& AFileName, bool AContainsProperty) const;
+  void LoadFromFile(const QString& AFileName);
+
+  // Properties.
+  bool HasProperties() const { return FProperties.FHasValue; }
+  const TGeneralInfo& Properties() const { return FProperties; }
+  bool HasData() const { return FSeed.Count() > 0; }
+  bool HasStd() const { return FStds.Count() > 0; }
+  int ColCount() const { return FColCount; }
+  int CellCount() const { return FMtrls.Count(); }
+  int StdCount() const { return FStds.Count(); }
+  const TMat<TBlockType>& MatBlockTypes() const { return FBlockTypes; }
+
+  // Per-position styling and values; a position without a well (no data, off the seed or off the
+  // plate) gives the values for no data and never throws, so drawing is always safe.
+  TColor MatColors(int c, int r) const;
+  TCursor MatCursors(int c, int r) const;
+  TFontStyles MatFontStyles(int c, int r) const;
+  QString MatMaterials(int c, int r) const;
+  QString MatValues(int c, int r) const;
+  QString MatIDs(int c, int r) const;
+  // Sets one well's value in the seed and in its section; fires OnCellChange. Nothing without data.
+  void SetMatValues(int c, int r, const QString& Value);
+  // Renames the subject that holds the well at (c, r); nothing for any other well. Fires nothing.
+  void SetMatIDs(int c, int r, const QString& Value);
+
+  // Subjects by index ("Item not found" at or beyond CellCount).
+  std::vector<TCellPoint> PointsByIds(int Idx) const;
+  QString IDs(int Idx) const;
+
+  // One array per section in key order, one element per well in point order, NaN for a well that
+  // is not a number.
+  TSectionValues StdArray() const;
+  TSectionValues MtrlArray() const;
+  QStringList IDArray() const;
+  // The (position, ID) pairs registered in the subject container.
+  std::vector<std::pair<TMatPoint, QString>> MatIDArray() const;
+
+  // Callbacks; an unassigned one is skipped. They fire once an operation's work is done, after
+  // the lock is released, so a subscriber may call back into the model.
+  std::function<void()> OnChange;
+  std::function<void(int, int)> OnCellChange;
+  std::function<void()> OnPropertyChange;
+
+protected:
+  // Holds the model's re-entrant lock for one operation. Done() releases it and then fires
+  // OnChange; leaving the scope without Done() (an exception passed) only releases it.
+  class TChangeScope {
+  public:
+    explicit TChangeScope(TRawdataContainer& AOwner) : FOwner(AOwner) { FOwner.FLock.lock(); }
+    ~TChangeScope() { Release(); }
+    TChangeScope(const TChangeScope&) = delete;
+    TChangeScope& operator=(const TChangeScope&) = delete;
+    // Releases the lock without firing anything.
+    void Release()
+    {
+      if (FLocked) {
+        FLocked = false;
+        FOwner.FLock.unlock();
+      }
+    }
+    void Done()
+    {
+      Release();
+      FOwner.DoChange();
+    }
+
+  private:
+    TRawdataContainer& FOwner;
+    bool FLocked = true;
+  };
+
+  // Everything that makes up the plate, for operations that must leave it as it was on failure.
+  struct TPlateState {
+    TGeneralInfo FProperties;
+    TRawDataSeed FSeed;
+    TRawDataCellContainer FRawData;
+    TSectionCellContainer FStds;
+    TSectionCellContainer FMtrls;
+    TMat<TBlockType> FBlockTypes;
+    TMat<int> FCellIdx;
+    int FColCount = 0;
+
+    bool operator==(const TPlateState&) const = default;
+  };
+  TPlateState SaveState() const;
+  void RestoreState(const TPlateState& AState);
+
+  // Fills the seed and ColCount from pasted lines: 8 lines of one width, at most 12 values each,
+  // empty values as "N/S".
+  void ParseSeed(const QStringList& ASrc);
+  // Returns every well of ASections to the unassigned wells, renumbering them from 0.
+  void ReleaseSections(TSectionCellContainer& ASections);
+  // Places one well in the unassigned container under AKey and records it at its position.
+  void AddRawCell(int AKey, const TSectionCell& ASection);
+
+  // The container that holds the well at (c, r) by its block type; nullptr for a position without
+  // a well.
+  const TSectionCellContainer* WellContainer(int c, int r) const;
+  TSectionCellContainer* WellContainer(int c, int r);
+
+  void DoChange();
+  void DoCellChange(int c, int r);
+  void DoPropertyChange();
+
+  TGeneralInfo FProperties;
+  QRecursiveMutex FLock;
+  TRawDataSeed FSeed;
+  TRawDataCellContainer FRawData;
+  TSectionCellContainer FStds;
+  TSectionCellContainer FMtrls;
+  TMat<TBlockType> FBlockTypes{btEmpty};
+  TMat<int> FCellIdx{-1};
+  int FColCount = PlateCols;
+};

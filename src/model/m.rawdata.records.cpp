@@ -1,0 +1,215 @@
+#include "m.rawdata.h"
+
+#include "FloatText.h"
+#include "FormatSettings.h"
+#include "Format.h"
+#include "mAssert.h"
+
+#include <QDate>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+// The largest magnitude a well value may have to count as a number.
+constexpr double MaxWellValue = 3.4e38;
+
+std::optional<double> WellNumber(const QString& AText)
+{
+  const std::optional<double> value = TextToFloat(AText, FormatSettings().DecimalSeparator);
+  if (!value || !(std::fabs(*value) <= MaxWellValue))
+    return std::nullopt;
+  return value;
+}
+
+// A decimal integer: an optional sign and digits, nothing else.
+int StrToInt(const QString& AText)
+{
+  const EConvertError error(Format(QStringLiteral("'%s' is not a valid integer value"), {AText}));
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < AText.size() && (AText[i] == u'+' || AText[i] == u'-'))
+    negative = AText[i++] == u'-';
+  if (i == AText.size())
+    throw error;
+  long long value = 0;
+  for (; i < AText.size(); ++i) {
+    const char16_t ch = AText[i].unicode();
+    if (ch < u'0' || ch > u'9')
+      throw error;
+    value = value * 10 + (ch - u'0');
+    if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+      throw error;
+  }
+  if (negative)
+    value = -value;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    throw error;
+  return static_cast<int>(value);
+}
+
+// Parts between separators; an empty part after the last separator does not count.
+QStringList SplitParts(const QString& AText, QChar ASeparator)
+{
+  QStringList parts = AText.split(ASeparator);
+  if (!parts.isEmpty() && parts.last().isEmpty())
+    parts.removeLast();
+  return parts;
+}
+}
+
+// ---- TCellPoint ----
+
+TCellPoint TCellPoint::Create(int ACol, int ARow, int AIdx, const QString& AValue)
+{
+  TCellPoint point;
+  point.Col = ACol;
+  point.Row = ARow;
+  point.FIdx = AIdx;
+  point.Value = AValue;
+  return point;
+}
+
+bool TCellPoint::IsNumericValue() const { return WellNumber(Value).has_value(); }
+
+double TCellPoint::NumericValue() const
+{
+  return WellNumber(Value).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+// ---- TSectionCell ----
+
+TSectionCell TSectionCell::Create(int AFixedID, TBlockType ABlock, TCriteriaMaterial AMaterial)
+{
+  TSectionCell cell;
+  cell.CriteriaMaterial = AMaterial;
+  cell.BlockType = ABlock;
+  cell.FixedID = ABlock == btStandard ? 0 : AFixedID;
+  cell.ID = ABlock == btMaterial ? QStringLiteral("ID %1").arg(AFixedID) : QString::number(AFixedID);
+  return cell;
+}
+
+TSectionCell TSectionCell::Create(int AFixedID, TBlockType ABlock, TCriteriaMaterial AMaterial, const TCellPoint& APoint)
+{
+  TSectionCell cell = Create(AFixedID, ABlock, AMaterial);
+  cell.AddPoint(APoint);
+  return cell;
+}
+
+TSectionCell TSectionCell::CreateEmpty(int AFixedIdx, int c, int r, const QString& AValue)
+{
+  TSectionCell cell;
+  cell.FixedID = AFixedIdx;
+  cell.CriteriaMaterial = cmNone;
+  cell.BlockType = btEmpty;
+  cell.AddPoint(c, r, AValue);
+  return cell;
+}
+
+void TSectionCell::AddPoint(const TCellPoint& AValue)
+{
+  TCellPoint point = AValue;
+  point.FIdx = BlockType == btEmpty ? -1 : GetPointLen();
+  FPoints.push_back(point);
+}
+
+TCellPoint TSectionCell::AddPoint(int c, int r, const QString& AValue)
+{
+  AddPoint(TCellPoint::Create(c, r, -1, AValue));
+  return FPoints.back();
+}
+
+int TSectionCell::PointIdxOf(int c, int r) const
+{
+  for (int i = 0; i < GetPointLen(); ++i)
+    if (FPoints[i].Col == c && FPoints[i].Row == r)
+      return i;
+  return -1;
+}
+
+void TSectionCell::SetPointsByMat(const TMatPoint& MatPoint, const TCellPoint& Value)
+{
+  const int idx = PointIdxOf(MatPoint.c, MatPoint.r);
+  if (idx >= 0)
+    FPoints[idx] = Value;
+}
+
+std::vector<double> TSectionCell::ToArray() const
+{
+  std::vector<double> values;
+  values.reserve(FPoints.size());
+  for (const TCellPoint& point : FPoints)
+    values.push_back(point.NumericValue());
+  return values;
+}
+
+const TCellPoint& TSectionCell::LastPoint() const
+{
+  VASSERT(!FPoints.empty(), "CellPoint array is empty");
+  return FPoints.back();
+}
+
+// ---- TGeneralInfo ----
+
+void TGeneralInfo::Assign(const TGeneralInfo& AValue)
+{
+  *this = AValue;
+  FHasValue = !FRunNumber.isEmpty() || !FKitBatchNumber.isEmpty() || !FOperator.isEmpty();
+}
+
+void TGeneralInfo::SetRunNumber(const QString& AValue)
+{
+  FRunNumber = AValue;
+  FHasValue = true;
+}
+
+void TGeneralInfo::SetKitBatchNumber(const QString& AValue)
+{
+  FKitBatchNumber = AValue;
+  FHasValue = true;
+}
+
+void TGeneralInfo::SetOperator(const QString& AValue)
+{
+  FOperator = AValue;
+  FHasValue = true;
+}
+
+void TGeneralInfo::SetRunDate(double AValue)
+{
+  FRunDate = AValue;
+  FHasValue = true;
+}
+
+void TGeneralInfo::SetDataSize(int Index, int Value)
+{
+  if (Index == 1)
+    FDataRows = Value;
+  else if (Index == 2)
+    FDataCols = Value;
+  FHasValue = true;
+}
+
+TGeneralInfo TGeneralInfo::Default()
+{
+  TGeneralInfo info;
+  info.FCurveType = 0;
+  info.FDataRows = PlateRows + 1;
+  info.FDataCols = PlateCols + 1;
+  return info;
+}
+
+double TGeneralInfo::StrToRunDate(const QString& AText, QChar ASeparator)
+{
+  const QStringList parts = SplitParts(AText, ASeparator);
+  if (parts.size() != 3)
+    return MinRunDate;
+  const int day = StrToInt(parts[0]);
+  const int month = StrToInt(parts[1]);
+  const int year = StrToInt(parts[2]);
+  const QDate date(year, month, day);
+  if (year < 1 || year > 9999 || !date.isValid())
+    throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+  return static_cast<double>(QDate(1899, 12, 30).daysTo(date));
+}
