@@ -1,5 +1,7 @@
 #include "CurveFit.h"
 
+#include "FloatCheck.h"
+
 #include <cmath>
 
 namespace CurveFit {
@@ -8,27 +10,10 @@ namespace {
 
 // The arithmetic of the fit raises where the platform's floating-point unit would have: a result
 // that is not finite leaves the fit as an error of its own kind, never as a number.
-double Checked(double value)
-{
-  if (std::isnan(value))
-    throw EInvalidOp();
-  if (std::isinf(value))
-    throw EOverflow();
-  return value;
-}
-
-double Mul(double a, double b) { return Checked(a * b); }
-double Sub(double a, double b) { return Checked(a - b); }
-double Add(double a, double b) { return Checked(a + b); }
-double Div(double a, double b)
-{
-  if (b == 0) {
-    if (a == 0 || std::isnan(a))
-      throw EInvalidOp();
-    throw EZeroDivide();
-  }
-  return Checked(a / b);
-}
+using FloatCheck::Add;
+using FloatCheck::Divide;
+using FloatCheck::Multiply;
+using FloatCheck::Subtract;
 
 [[noreturn]] void RaiseSingular(bool finalCheck)
 {
@@ -87,8 +72,8 @@ void GaussJordan2(TGaussJordanState& S)
     const double p = S.A[c][c];
     S.A[c][c] = 1;
     for (int l = 0; l < m; ++l)
-      S.A[c][l] = Div(S.A[c][l], p);
-    S.Rhs[c] = Div(S.Rhs[c], p);
+      S.A[c][l] = Divide(S.A[c][l], p);
+    S.Rhs[c] = Divide(S.Rhs[c], p);
 
     for (int r = 0; r < m; ++r) {
       if (r == c)
@@ -96,8 +81,8 @@ void GaussJordan2(TGaussJordanState& S)
       const double f = S.A[r][c];
       S.A[r][c] = 0;
       for (int l = 0; l < m; ++l)
-        S.A[r][l] = Sub(S.A[r][l], Mul(S.A[c][l], f));
-      S.Rhs[r] = Sub(S.Rhs[r], Mul(S.Rhs[c], f));
+        S.A[r][l] = Subtract(S.A[r][l], Multiply(S.A[c][l], f));
+      S.Rhs[r] = Subtract(S.Rhs[r], Multiply(S.Rhs[c], f));
     }
   }
 }
@@ -121,12 +106,12 @@ void BuildNormalEquations(const TMatrix& D, const TVector& Y, int n, int m, TMat
     for (int k = 0; k <= i; ++k) {
       A[i][k] = 0;
       for (int l = 0; l < n; ++l)
-        A[i][k] = Add(A[i][k], Mul(D[l][k], D[l][i]));
+        A[i][k] = Add(A[i][k], Multiply(D[l][k], D[l][i]));
       A[k][i] = A[i][k];
     }
     B[i] = 0;
     for (int l = 0; l < n; ++l)
-      B[i] = Add(B[i], Mul(Y[l], D[l][i]));
+      B[i] = Add(B[i], Multiply(Y[l], D[l][i]));
   }
 }
 
@@ -144,7 +129,7 @@ void PolyFit(const TVector& X, const TVector& Y, int m, int n, TVector& Coefs, d
   for (int i = 0; i < n; ++i) {
     D[i][0] = 1;
     for (int j = 1; j < m; ++j)
-      D[i][j] = Mul(D[i][j - 1], X[i]);
+      D[i][j] = Multiply(D[i][j - 1], X[i]);
   }
 
   TMatrix A;
@@ -157,18 +142,18 @@ void PolyFit(const TVector& X, const TVector& Y, int m, int n, TVector& Coefs, d
   for (int i = 0; i < n; ++i) {
     double fit = 0;
     for (int k = 0; k < m; ++k)
-      fit = Add(fit, Mul(solution[k], D[i][k]));
-    const double d = Sub(fit, Y[i]);
-    ssRes = Add(ssRes, Mul(d, d));
+      fit = Add(fit, Multiply(solution[k], D[i][k]));
+    const double d = Subtract(fit, Y[i]);
+    ssRes = Add(ssRes, Multiply(d, d));
     sy = Add(sy, Y[i]);
-    syy = Add(syy, Mul(Y[i], Y[i]));
+    syy = Add(syy, Multiply(Y[i], Y[i]));
   }
-  const double ssTot = Sub(syy, Div(Mul(sy, sy), n));
+  const double ssTot = Subtract(syy, Divide(Multiply(sy, sy), n));
   double r;
   if (ssTot == 0) {
     r = 1;
   } else {
-    const double q = Div(ssRes, ssTot);
+    const double q = Divide(ssRes, ssTot);
     r = q < 1 ? std::sqrt(1 - q) : 0;
   }
   Coefs = solution;

@@ -1,0 +1,214 @@
+#include "m.calc.h"
+
+#include "CodeSiteLogger.h"
+#include "Exceptions.h"
+#include "Format.h"
+#include "mExceptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using CalcMath::TValueOrder;
+
+constexpr int cLevelCount = 4;   // S1 to S4 in every replicate set
+constexpr int cLineLevels = 3;   // S1 to S3 carry a concentration and make the lines
+
+// The quality rules compare with a tolerance; a value without order fails the rule.
+bool Below(double a, double b)
+{
+  const TValueOrder o = CalcMath::CompareValue(a, b, CalcMath::cStdTolerance);
+  return o == TValueOrder::Less || o == TValueOrder::Unordered;
+}
+
+bool Above(double a, double b)
+{
+  const TValueOrder o = CalcMath::CompareValue(a, b, CalcMath::cStdTolerance);
+  return o == TValueOrder::Greater || o == TValueOrder::Unordered;
+}
+
+bool AllFiniteIn(const std::vector<double>& AValues)
+{
+  return std::all_of(AValues.begin(), AValues.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool FiniteLine(const TFormulaCalc& ALine)
+{
+  return std::isfinite(ALine.cX0()) && std::isfinite(ALine.bX1()) && std::isfinite(ALine.CorrelCoef());
+}
+
+std::vector<double> FirstLevels(const std::vector<double>& AValues)
+{
+  return std::vector<double>(AValues.begin(), AValues.begin() + cLineLevels);
+}
+
+}  // namespace
+
+TStdCalc::TStdCalc()
+{
+  // This order gives the chart line the logger category "TFormulaCalc" and the other "TFormulaCalc1".
+  FChartFormula = std::make_unique<TFormulaCalc>();
+  FFormula = std::make_unique<TFormulaCalc>();
+  // Stored decimal constants, not logarithms computed at run time.
+  FGaldrin = {4.0, 1.0, 0.25};
+  FGaldrinLn = {1.38629436111989, 0, -1.38629436111989};
+  FGaldrinLog10 = {0.602059991327962, 0, -0.602059991327962};
+  Clear();
+}
+
+TStdCalc::~TStdCalc()
+{
+  FChartFormula.reset();
+  FFormula.reset();
+}
+
+int TStdCalc::Add(const std::vector<double>& AValues)
+{
+  FSrc.push_back(AValues);
+  return SrcCnt() - 1;
+}
+
+int TStdCalc::Add(const TSectionValues& AValues)
+{
+  for (const std::vector<double>& values : AValues)
+    Add(values);
+  return SrcCnt() - 1;
+}
+
+void TStdCalc::Clear()
+{
+  FChartFormula->Initialize();
+  FFormula->Initialize();
+  FSrc.clear();
+  FMean.clear();
+  FLn.clear();
+  FLog10.clear();
+  FStdDev.clear();
+  FCV.clear();
+  FErCode = TErrorSet::All();
+  FHasResult = false;
+  if (OnClear)
+    OnClear();
+}
+
+// A set that lacks a number would shift its later values into the wrong levels: refuse it.
+void TStdCalc::CheckReplicateSets() const
+{
+  for (std::size_t i = 0; i < FSrc.size(); ++i) {
+    const std::vector<double>& set = FSrc[i];
+    const int setNo = static_cast<int>(i) + 1;
+    for (std::size_t k = 0; k < cLevelCount; ++k) {
+      const int level = static_cast<int>(k) + 1;
+      if (k >= set.size())
+        throw ELogical::CreateFmt(QStringLiteral("Standard set %d, S%d: the value is missing."), {setNo, level});
+      if (!std::isfinite(set[k]))
+        throw ELogical::CreateFmt(QStringLiteral("Standard set %d, S%d: the value is not a number."), {setNo, level});
+    }
+    if (set.size() > cLevelCount)
+      throw ELogical::CreateFmt(QStringLiteral("Standard set %d holds %d values; a set holds S1 to S4."),
+                                {setNo, static_cast<int>(set.size())});
+  }
+}
+
+bool TStdCalc::AllFinite(const std::vector<double>& ASpreads) const
+{
+  return AllFiniteIn(FMean) && AllFiniteIn(FLn) && AllFiniteIn(FLog10) && AllFiniteIn(FStdDev) &&
+         AllFiniteIn(FCV) && AllFiniteIn(ASpreads) && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);
+}
+
+bool TStdCalc::Execute()
+{
+  FHasResult = true;
+  // The flags keep the state Clear left (all set) until the level rules run.
+  if (FSrc.size() < 2)
+    return false;
+  CheckReplicateSets();
+
+  const double n = static_cast<double>(FSrc.size());
+  std::vector<double> spreads;
+  for (std::size_t k = 0; k < cLevelCount; ++k) {
+    std::vector<double> column;
+    column.reserve(FSrc.size());
+    for (const std::vector<double>& set : FSrc)
+      column.push_back(set[k]);
+
+    double sum = 0;
+    for (double v : column)
+      sum += v;
+    const double mean = sum / n;
+    FMean.push_back(mean);
+    // A mean of 0 or below has no logarithm: the error leaves Execute with the flags still set.
+    FLn.push_back(CalcMath::Ln(mean));
+    FLog10.push_back(CalcMath::Log10(mean));
+
+    // Sample standard deviation, second pass over the column.
+    double squares = 0;
+    for (double v : column) {
+      const double d = v - mean;
+      squares += d * d;
+    }
+    const double stdDev = std::sqrt(squares / (n - 1));
+    FStdDev.push_back(stdDev);
+    if (k < 2)
+      FCV.push_back(CalcMath::Multiply(CalcMath::Divide(stdDev, mean), 100));
+
+    const auto [lowest, highest] = std::minmax_element(column.begin(), column.end());
+    spreads.push_back(*highest - *lowest);
+  }
+
+  FErCode = TErrorSet();
+  if (Below(FMean[0], 0.6))
+    FErCode.Include(ceS1MeanLow);
+  if (Above(FCV[0], 15))
+    FErCode.Include(ceS1CvHigh);
+  if (Above(FCV[1], 15))
+    FErCode.Include(ceS2CvHigh);
+  // A spread equal to 0.04 within the tolerance fails.
+  if (CalcMath::CompareValue(spreads[2], 0.04, CalcMath::cStdTolerance) != TValueOrder::Less)
+    FErCode.Include(ceS3Difference);
+  if (CalcMath::CompareValue(spreads[3], 0.04, CalcMath::cStdTolerance) != TValueOrder::Less)
+    FErCode.Include(ceS4Difference);
+  if (Above(FMean[3], 0.15))
+    FErCode.Include(ceS4MeanLow);
+
+  bool fitted = false;
+  try {
+    const bool chart = FChartFormula->Execute(FirstLevels(FLn), FGaldrinLn, TFormulaCalc::ftLinearEquation);
+    const bool line = FFormula->Execute(FGaldrinLog10, FirstLevels(FLog10), TFormulaCalc::ftLinearEquation);
+    fitted = chart && line;
+  } catch (const Exception& e) {
+    CodeSite().SendError(e.Message());
+  } catch (const std::exception& e) {
+    CodeSite().SendError(QString::fromUtf8(e.what()));
+  }
+
+  // Without both lines, or with a value that is not finite, the standards cannot be valid.
+  // R has no tolerance: 0.98 fails.
+  if (!fitted || !AllFinite(spreads) || !(FChartFormula->CorrelCoef() > 0.98)) {
+    FErCode.Include(ceCorrCofLow);
+    return false;
+  }
+  return FErCode.Empty();
+}
+
+double TStdCalc::GetItems(int StdIdx, int Row) const
+{
+  if (StdIdx < 0 || StdIdx >= SrcCnt())
+    throw EListError::IndexOutOfBounds(StdIdx);
+  const std::vector<double>& set = FSrc[static_cast<std::size_t>(StdIdx)];
+  if (Row < 0 || static_cast<std::size_t>(Row) >= set.size())
+    throw EListError::IndexOutOfBounds(Row);
+  return set[static_cast<std::size_t>(Row)];
+}
+
+bool TStdCalc::GetQcResult(TStdInt Index) const
+{
+  switch (Index) {
+    case 0: return !FErCode.Contains(ceS1MeanLow) && !FErCode.Contains(ceS1CvHigh);
+    case 1: return !FErCode.Contains(ceS2CvHigh);
+    case 2: return !FErCode.Contains(ceS3Difference);
+    case 3: return !FErCode.Contains(ceS4Difference) && !FErCode.Contains(ceS4MeanLow);
+    default: return false;
+  }
+}
