@@ -1,5 +1,7 @@
 #include "mStringsHelper.h"
 
+#include "TrimBlanks.h"
+
 #include <limits>
 #include <optional>
 
@@ -19,17 +21,6 @@ std::optional<QStringView> FindValue(const QStringList& list, const QString& nam
   return std::nullopt;
 }
 
-// Blanks as the file reader trims them: every character up to and including U+0020.
-QStringView TrimBlanks(QStringView text)
-{
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first].unicode() <= 0x20)
-    ++first;
-  while (last > first && text[last - 1].unicode() <= 0x20)
-    --last;
-  return text.sliced(first, last - first);
-}
 
 }  // namespace
 

@@ -1,28 +1,13 @@
 #include "mUtils.Windows.h"
 
 #include "ProcessTable.h"
+#include "TrimBlanks.h"
 #include "version.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <unistd.h>
-
-namespace {
-
-// Trims as the run-time's Trim does: every character up to and including U+0020.
-QString TrimBlanks(const QString& text)
-{
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first].unicode() <= 0x20)
-    ++first;
-  while (last > first && text[last - 1].unicode() <= 0x20)
-    --last;
-  return text.sliced(first, last - first);
-}
-
-}  // namespace
 
 QString GetFileVersionText(const QString& AFileName)
 {
