@@ -78,8 +78,9 @@ public:
 
   // Layout, placement and files (defined in their own units).
   void AssignDefault(TCriteriaMaterial AMaterial);
-  void AssignManual(int c, int r, TCriteriaMaterial AMaterial, TMaterialDirection ADir);
-  void AssignRandom(const TMatPoint& APoint, TCriteriaMaterial AMaterial);
+  // The placements return how many wells they placed; a section is created only for a placed well.
+  int AssignManual(int c, int r, TCriteriaMaterial AMaterial, TMaterialDirection ADir);
+  int AssignRandom(const TMatPoint& APoint, TCriteriaMaterial AMaterial);
   void SaveToFile(const QString& AFileName, bool AContainsProperty) const;
   void LoadFromFile(const QString& AFileName);
 

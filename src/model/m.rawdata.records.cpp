@@ -1,5 +1,6 @@
 #include "m.rawdata.h"
 
+#include "IntText.h"
 #include "FloatText.h"
 #include "FormatSettings.h"
 #include "Format.h"
@@ -21,32 +22,6 @@ std::optional<double> WellNumber(const QString& AText)
   if (!value || !(std::fabs(*value) <= MaxWellValue))
     return std::nullopt;
   return value;
-}
-
-// A decimal integer: an optional sign and digits, nothing else.
-int StrToInt(const QString& AText)
-{
-  const EConvertError error(Format(QStringLiteral("'%s' is not a valid integer value"), {AText}));
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < AText.size() && (AText[i] == u'+' || AText[i] == u'-'))
-    negative = AText[i++] == u'-';
-  if (i == AText.size())
-    throw error;
-  long long value = 0;
-  for (; i < AText.size(); ++i) {
-    const char16_t ch = AText[i].unicode();
-    if (ch < u'0' || ch > u'9')
-      throw error;
-    value = value * 10 + (ch - u'0');
-    if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
-      throw error;
-  }
-  if (negative)
-    value = -value;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-    throw error;
-  return static_cast<int>(value);
 }
 
 // Parts between separators; an empty part after the last separator does not count.

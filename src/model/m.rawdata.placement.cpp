@@ -1,0 +1,264 @@
+// Placing wells into sections: the default layouts of the two kits, and the manual and random
+// placement of the layout editor with the scan for the next unassigned well.
+#include "m.rawdata.container.h"
+#include "m.rawdata.formater.h"
+#include "m.rawdata.layout.h"
+
+#include "CodeSiteLogger.h"
+#include "mAssert.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+// ---- default layout patterns ----
+
+namespace {
+
+void CheckKit(TCriteriaMaterial AMaterial)
+{
+  VASSERT(AMaterial == cmNil_Antigen || AMaterial == cmNil_Antigen_Mitogen,
+          QStringLiteral("Exception occured when process the ") + CriteriaName(AMaterial));
+}
+
+} // namespace
+
+bool IsStandardWell(TCriteriaMaterial AMaterial, int c, int r)
+{
+  CheckKit(AMaterial);
+  if (r < 0 || r > 3)
+    return false;
+  return AMaterial == cmNil_Antigen ? (c == 5 || c == 6) : (c >= 3 && c <= 5);
+}
+
+TBlockType BlockTypeAt(TCriteriaMaterial AMaterial, int c, int r)
+{
+  return IsStandardWell(AMaterial, c, r) ? btStandard : btMaterial;
+}
+
+TCriteriaMaterial CriteriaAt(TCriteriaMaterial AMaterial, int c, int r)
+{
+  return IsStandardWell(AMaterial, c, r) ? cmStandard : AMaterial;
+}
+
+int SectionIndexAt(TCriteriaMaterial AMaterial, int c, int r)
+{
+  const bool standard = IsStandardWell(AMaterial, c, r);
+  if (AMaterial == cmNil_Antigen) {
+    if (standard)
+      return c - 5;
+    // Two subjects per column, the standards' rows of columns 5 and 6 left out.
+    int key = c * 4 + r / 2;
+    if (c == 5)
+      key -= 2;
+    else if (c >= 6)
+      key -= 4;
+    return key;
+  }
+  if (standard)
+    return c - 3;
+  // One subject per row in columns 0 to 2, then per row in each block of three columns.
+  return c < 3 ? r : (c / 3) * 8 - 4 + r;
+}
+
+// ---- default layout ----
+
+void TRawdataContainer::AssignDefault(TCriteriaMaterial AMaterial)
+{
+  TChangeScope scope(*this);
+  // The wells come straight from the seed, as BuildRawCells would make them, without the detour
+  // through the unassigned container that the layout empties anyway. The seed is read and checked
+  // first, with the errors of BuildRawCells, so a plate without data stays as it was.
+  std::array<QStringList, PlateRows> rows;
+  for (int r = 0; r < PlateRows; ++r) {
+    rows[r] = TRawDataSeed::SplitRow(FSeed.Strings(r));
+    if (rows[r].size() > PlateCols)
+      throw EListError::IndexOutOfBounds(TMat<int>::IndexOf(PlateCols, r));
+  }
+  FRawData.Clear();
+  FMtrls.Clear();
+  FStds.Clear();
+  FBlockTypes.Fill(btEmpty);
+  FCellIdx.Fill(-1);
+  FProperties.SetDataSize(1, PlateRows + 1);
+  FProperties.SetDataSize(2, FColCount + 1);
+  try {
+    // Row by row, so a section's wells arrive in level or tube order.
+    for (int r = 0; r < PlateRows; ++r)
+      for (int c = 0; c < FColCount; ++c) {
+        const int key = SectionIndexAt(AMaterial, c, r);
+        const TBlockType block = BlockTypeAt(AMaterial, c, r);
+        TSectionCellContainer& target = IsStandardWell(AMaterial, c, r) ? FStds : FMtrls;
+        // A row shorter than the plate has no well here.
+        if (c >= rows[r].size())
+          throw EListError::ItemNotFound();
+        const TCellPoint well = TCellPoint::Create(c, r, -1, rows[r][c]);
+        if (target.Contains(key))
+          target.AddPoint(key, well);
+        else
+          target.AddSectionCell(key, TSectionCell::Create(key + 1, block, CriteriaAt(AMaterial, c, r), well));
+        FBlockTypes.SetItems(c, r, block);
+        FCellIdx.SetItems(c, r, key);
+      }
+  } catch (...) {
+    // Every well goes back to the unassigned wells: none is left in two places or in none. The
+    // seed was read above, so this rebuild cannot fail.
+    FMtrls.Clear();
+    FStds.Clear();
+    BuildRawCells();
+    throw;
+  }
+  scope.Done();
+}
+
+// ---- manual and random placement ----
+
+int TRawdataContainer::AssignManual(int c, int r, TCriteriaMaterial AMaterial, TMaterialDirection ADir)
+{
+  if (FRawData.Count() == 0)
+    return 0;
+  TChangeScope scope(*this);
+  TCodeSiteLogger& log = CodeSite();
+  log.EnterMethod(this, QStringLiteral("AssignManual"));
+  log.Send(QStringLiteral("%d, %d: %s, %s, Loop: %d"),
+           QVariantList{c, r, CriteriaName(AMaterial), DirectionName(ADir), WellCount(AMaterial)});
+
+  const TBlockType block = CriteriaToBlockType(AMaterial);
+  TSectionCellContainer& target = block == btMaterial ? FMtrls : FStds;
+  const int dstIdx = target.Count();
+  const int rounds = WellCount(AMaterial);
+  const TPlateState former = SaveState();
+  int placed = 0;
+  try {
+    for (int i = 0; i < rounds; ++i) {
+      TMatPoint pt{c, r};
+      log.Send(QStringLiteral("MatPoint: %d, %d"), QVariantList{pt.c, pt.r});
+      TSectionCell taken;
+      // A failed search leaves the start where it is, so the remaining rounds fail as well.
+      if (!FRawData.FindEmptyPoint(ADir, pt, taken))
+        continue;
+      const TCellPoint well = taken.LastPoint();
+      // The section is created with its first well, which registers the subject's ID there.
+      if (placed == 0)
+        target.AddSectionCell(dstIdx, TSectionCell::Create(dstIdx + 1, block, AMaterial, well));
+      else
+        target.AddPoint(dstIdx, well);
+      FBlockTypes.SetItems(pt.c, pt.r, block);
+      FCellIdx.SetItems(pt.c, pt.r, dstIdx);
+      ++placed;
+      if (ADir == mdHorizontal)
+        ++c;
+      else if (ADir == mdVeritical)
+        ++r;
+    }
+  } catch (...) {
+    RestoreState(former);
+    throw;
+  }
+  log.ExitMethod(this, QStringLiteral("AssignManual"), placed);
+  scope.Done();
+  return placed;
+}
+
+int TRawdataContainer::AssignRandom(const TMatPoint& APoint, TCriteriaMaterial AMaterial)
+{
+  if (FRawData.Count() == 0)
+    return 0;
+  TChangeScope scope(*this);
+  TCodeSiteLogger& log = CodeSite();
+  log.EnterMethod(this, QStringLiteral("AssignManualRandom"));
+
+  const TBlockType block = CriteriaToBlockType(AMaterial);
+  TSectionCellContainer& target = block == btMaterial ? FMtrls : FStds;
+  const int groupSize = WellCount(AMaterial);
+  // Only a group of the same kind that still misses wells is continued; anything else (a full
+  // group, a group of the other tube set) leaves the well to a new group.
+  int dstIdx = target.Count();
+  bool continues = false;
+  if (dstIdx > 0 && target.Contains(dstIdx - 1)) {
+    const TSectionCell last = target.SectionCells(dstIdx - 1);
+    if (last.CriteriaMaterial == AMaterial && last.GetPointLen() < groupSize) {
+      --dstIdx;
+      continues = true;
+    }
+  }
+
+  int placed = 0;
+  // A kind without wells (cmNone) has no group to place a well into.
+  if (groupSize > 0) {
+    const TPlateState former = SaveState();
+    try {
+      TSectionCell taken;
+      if (FRawData.Extract(APoint, taken)) {
+        log.Send(QStringLiteral("[%d] %d, %d: %s"), QVariantList{dstIdx, APoint.c, APoint.r, CriteriaName(AMaterial)});
+        const TCellPoint well = taken.LastPoint();
+        if (continues)
+          target.AddPoint(dstIdx, well);
+        else
+          target.AddSectionCell(dstIdx, TSectionCell::Create(dstIdx + 1, block, AMaterial, well));
+        FBlockTypes.SetItems(well.Col, well.Row, block);
+        FCellIdx.SetItems(well.Col, well.Row, dstIdx);
+        placed = 1;
+      }
+    } catch (...) {
+      RestoreState(former);
+      throw;
+    }
+  }
+  log.ExitMethod(this, QStringLiteral("AssignManualRandom"), placed);
+  scope.Release();
+  return placed;
+}
+
+// ---- the scan for the next unassigned well ----
+
+bool TRawDataCellContainer::FindEmptyPoint(TMaterialDirection ADir, TMatPoint& APt, TSectionCell& AValue)
+{
+  TCodeSiteLogger& log = CodeSite();
+  log.EnterMethod(this, QStringLiteral("FindEmptyPoint"));
+  const int c = APt.c;
+  const int r = APt.r;
+  const bool logIterations = ADir == mdHorizontal;
+  std::optional<TMatPoint> found;
+  // Positions off the plate hold no well; the loops below leave them out.
+  const auto tryAt = [&](int col, int row) {
+    if (logIterations)
+      log.Send(QStringLiteral("iteration: %d, %d"), QVariantList{col, row});
+    if (!Extract(TMatPoint{col, row}, AValue))
+      return false;
+    found = TMatPoint{col, row};
+    return true;
+  };
+
+  switch (ADir) {
+  case mdVeritical:
+    // Down the start column from the start row, then every later column from its top.
+    for (int col = std::max(c, 0); col < PlateCols && !found; ++col)
+      for (int row = std::max(col == c ? r : 0, 0); row < PlateRows && !found; ++row)
+        tryAt(col, row);
+    // Then the columns up to the start column, each down to the start row.
+    for (int col = 0; col <= std::min(c, PlateCols - 1) && !found; ++col)
+      for (int row = 0; row <= std::min(r, PlateRows - 1) && !found; ++row)
+        tryAt(col, row);
+    break;
+  case mdHorizontal:
+    // Along the start row from the start column, then every later row from its left.
+    for (int row = std::max(r, 0); row < PlateRows && !found; ++row)
+      for (int col = std::max(row == r ? c : 0, 0); col < PlateCols && !found; ++col)
+        tryAt(col, row);
+    // Then the rows up to the start row, each up to the column left of the start column.
+    for (int row = 0; row <= std::min(r, PlateRows - 1) && !found; ++row)
+      for (int col = 0; col <= std::min(c - 1, PlateCols - 1) && !found; ++col)
+        tryAt(col, row);
+    break;
+  case mdRandom:
+    tryAt(c, r);
+    break;
+  }
+
+  if (found)
+    APt = *found;
+  log.Send(QStringLiteral("MatPoint: %d, %d"), QVariantList{APt.c, APt.r});
+  log.ExitMethod(this, QStringLiteral("FindEmptyPoint"), found.has_value());
+  return found.has_value();
+}
