@@ -1,8 +1,6 @@
 #pragma once
 // What both fuzz targets share: a plate with a look at its parts, the open plate every input
 // starts from, a scratch folder, and the checks that abort (and so report) a broken property.
-#include "PlateInvariant.h"
-
 #include "m.rawdata.container.h"
 
 #include <QByteArray>
@@ -42,7 +40,7 @@ inline void Require(bool ACondition, const char* AWhat, const QString& ADetail =
 
 inline void RequireSound(const TFuzzPlate& APlate, const char* AWhen)
 {
-  const QString error = PlateInvariantError(APlate);
+  const QString error = APlate.InvariantError();
   Require(error.isEmpty(), AWhen, error);
 }
 

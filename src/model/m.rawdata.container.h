@@ -119,6 +119,12 @@ public:
   // The (position, ID) pairs registered in the subject container.
   std::vector<std::pair<TMatPoint, QString>> MatIDArray() const;
 
+  // Empty text while the plate is sound: no row wider than ColCount; every position inside the
+  // plate text holds exactly one well, in the container of its block type, under the key its
+  // section index names, with the plate text's value; no section holds a well the plate lacks or
+  // more wells than its kind has. Otherwise what is broken. Used by the tests and the fuzz targets.
+  QString InvariantError() const;
+
   // Callbacks; an unassigned one is skipped. They fire once an operation's work is done, after
   // the lock is released, so a subscriber may call back into the model.
   std::function<void()> OnChange;

@@ -1,4 +1,5 @@
 #include "RawdataTestPlate.h"
+#include "TestSupport.h"
 
 #include "FormatSettings.h"
 
@@ -10,29 +11,7 @@
 
 namespace {
 
-template <typename F>
-QString RaisedMessage(F AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("<nothing raised>");
-}
-
 // Whether another thread could take the model's lock right now.
-bool LockIsFree(QRecursiveMutex& ALock)
-{
-  bool free = false;
-  std::thread other([&] {
-    free = ALock.tryLock();
-    if (free)
-      ALock.unlock();
-  });
-  other.join();
-  return free;
-}
 
 // A pasted 12-column plate with one standard replicate set in column 5 (rows 0 to 3) and two
 // two-tube subjects: subject 1 in (0, 0)/(0, 1), subject 2 in (1, 0)/(1, 1).

@@ -1,21 +1,11 @@
 #include "m.rawdata.containers.h"
+#include "TestSupport.h"
 
 #include "CodeSiteLogger.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename F>
-QString RaisedMessage(F AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("<nothing raised>");
-}
 
 TCellPoint Well(int c, int r, const char* value) { return TCellPoint::Create(c, r, 0, QString::fromLatin1(value)); }
 

@@ -1,8 +1,7 @@
 // The .qdf/.qff file format: golden files, round trips, what the reader tolerates and what it
 // refuses, and atomic saving.
 #include "RawdataTestPlate.h"
-
-#include "../../fuzz/PlateInvariant.h"
+#include "TestSupport.h"
 
 #include "CodeSiteLogger.h"
 #include "FormatSettings.h"
@@ -76,29 +75,6 @@ void WriteBytes(const QString& APath, const QByteArray& ABytes)
 }
 
 double DayCount(int y, int m, int d) { return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }
-
-template <typename F>
-QString RaisedMessage(F AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("<nothing raised>");
-}
-
-bool LockIsFree(QRecursiveMutex& ALock)
-{
-  bool free = false;
-  std::thread other([&] {
-    free = ALock.tryLock();
-    if (free)
-      ALock.unlock();
-  });
-  other.join();
-  return free;
-}
 
 // Everything a file carries, in order, one line per section and plate row; keys of the unassigned
 // wells are left out (a load numbers them afresh).
@@ -297,7 +273,7 @@ TEST(RawdataFiles, KitLayoutsAreWrittenByteForByteAndReadBack)
 
     TTestPlate loaded;
     loaded.LoadFromFile(DataFile(QString::fromLatin1(k.Golden)));
-    EXPECT_EQ(PlateInvariantError(loaded), QString());
+    EXPECT_EQ(loaded.InvariantError(), QString());
     EXPECT_EQ(Layout(loaded), Layout(plate));
     EXPECT_EQ(loaded.MatMaterials(0, 1), plate.MatMaterials(0, 1));
     EXPECT_EQ(loaded.MatColors(6, 3), plate.MatColors(6, 3));
@@ -324,7 +300,7 @@ TEST(RawdataFiles, DocumentedExampleOpensAndIsWrittenAgainUnchanged)
   const QString example = DataFile(QStringLiteral("example_layout.qff"));
   TTestPlate plate;
   plate.LoadFromFile(example);
-  EXPECT_EQ(PlateInvariantError(plate), QString());
+  EXPECT_EQ(plate.InvariantError(), QString());
   EXPECT_EQ(plate.ColCount(), 6);
   EXPECT_EQ(plate.CellCount(), 1);
   EXPECT_EQ(plate.StdCount(), 1);
@@ -386,7 +362,7 @@ TEST(RawdataFiles, RoundTripKeepsSubjectsStandardsAndUnassignedWellsInOrder)
 
   TTestPlate loaded;
   loaded.LoadFromFile(path);
-  EXPECT_EQ(PlateInvariantError(loaded), QString());
+  EXPECT_EQ(loaded.InvariantError(), QString());
   EXPECT_EQ(Layout(loaded), Layout(plate));
   EXPECT_EQ(loaded.IDs(3), QStringLiteral("Patient \"A\" = 1"));
   EXPECT_EQ(loaded.MatIDArray(), plate.MatIDArray());
@@ -446,7 +422,7 @@ TEST(RawdataFiles, WrittenTextsOpenAgainWithLineBreaksAsSpaces)
   plate.SaveToFile(path, true);
   TTestPlate loaded;
   loaded.LoadFromFile(path);
-  EXPECT_EQ(PlateInvariantError(loaded), QString());
+  EXPECT_EQ(loaded.InvariantError(), QString());
   const QStringList expected = {QStringLiteral("a|b"), QString(), QString(), QStringLiteral("cr  lf"),
                                 QStringLiteral("tab\there"), QStringLiteral("\"q\""), QStringLiteral("  lead|"),
                                 QStringLiteral("nul x")};
@@ -633,7 +609,7 @@ TEST(RawdataFiles, ReaderToleratesWhatTheFormatAllows)
     WriteBytes(in, c.Input);
     TTestPlate plate;
     ASSERT_NO_THROW(plate.LoadFromFile(in)) << RaisedMessage([&] { plate.LoadFromFile(in); }).toStdString();
-    EXPECT_EQ(PlateInvariantError(plate), QString());
+    EXPECT_EQ(plate.InvariantError(), QString());
     plate.SaveToFile(out, true);
     EXPECT_EQ(Lines(ReadBytes(out)), c.Canonical + QStringList{QString()});
     EXPECT_EQ(ReadBytes(out), FileBytes(c.Canonical));
@@ -773,7 +749,7 @@ TEST(RawdataFiles, FileWithoutWellsGivesEightEmptyRows)
   EXPECT_EQ(plate.Seed().Count(), 8);
   EXPECT_EQ(plate.ColCount(), 0);
   EXPECT_EQ(plate.RawData().Count(), 0);
-  EXPECT_EQ(PlateInvariantError(plate), QString());
+  EXPECT_EQ(plate.InvariantError(), QString());
 }
 
 TEST(RawdataFiles, PointTexts)

@@ -1,4 +1,5 @@
 #include "m.rawdata.formater.h"
+#include "TestSupport.h"
 
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
@@ -8,17 +9,6 @@
 #include <vector>
 
 namespace {
-
-template <typename F>
-QString RaisedMessage(F AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("<nothing raised>");
-}
 
 // A formatter that records every remaining count it reports.
 struct TRecordedFormater {

@@ -1,5 +1,6 @@
 #include "RawdataPlateCheck.h"
 
+#include "CodeSiteLogger.h"
 #include "m.rawdata.layout.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include <cmath>
 
 using PlateCheck::IsConsistent;
-using PlateCheck::LockIsFree;
-using PlateCheck::RaisedMessage;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "RawdataPlateCheck.h"
 
+#include "CodeSiteLogger.h"
 #include "m.rawdata.formater.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,6 @@
 #include <set>
 
 using PlateCheck::IsConsistent;
-using PlateCheck::LockIsFree;
-using PlateCheck::RaisedMessage;
 
 namespace {
 

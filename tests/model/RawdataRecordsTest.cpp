@@ -1,4 +1,5 @@
 #include "m.rawdata.h"
+#include "TestSupport.h"
 
 #include "CodeSiteLogger.h"
 #include "FormatSettings.h"
@@ -16,17 +17,6 @@ TFormatSettings WithDecimal(QChar ASeparator)
   TFormatSettings settings;
   settings.DecimalSeparator = ASeparator;
   return settings;
-}
-
-template <typename F>
-QString RaisedMessage(F AAction)
-{
-  try {
-    AAction();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return QStringLiteral("<nothing raised>");
 }
 
 double DayCount(int y, int m, int d) { return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d))); }

@@ -1,4 +1,5 @@
 #include "m.calc.h"
+#include "TestSupport.h"
 
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
@@ -40,20 +41,6 @@ TSectionValues WithLevel(int k, double first, double second)
   sets[0][static_cast<std::size_t>(k)] = first;
   sets[1][static_cast<std::size_t>(k)] = second;
   return sets;
-}
-
-// The message of the exception the call raises, or a text saying it raised none.
-template <class E>
-QString RaisedMessage(const std::function<void()>& call)
-{
-  try {
-    call();
-  } catch (const E& e) {
-    return e.Message();
-  } catch (...) {
-    return QStringLiteral("<another exception>");
-  }
-  return QStringLiteral("<no exception>");
 }
 
 }  // namespace
