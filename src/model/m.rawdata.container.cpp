@@ -35,33 +35,54 @@ void TRawdataContainer::AssignFmtSet(const TFormatSettings& AValue)
   FProperties.FDateSeparator = AValue.DateSeparator;
 }
 
-void TRawdataContainer::AddRawCell(int AKey, const TSectionCell& ASection)
+namespace {
+void AddRawCellTo(TRawDataCellContainer& ARawData, TMat<TBlockType>& ABlockTypes, TMat<int>& ACellIdx, int AKey,
+                  TSectionCell ASection)
 {
   const TCellPoint& well = ASection.LastPoint();
+  const int c = well.Col;
+  const int r = well.Row;
   // Checked first: a well off the plate has no place in the per-position tables.
-  FBlockTypes.SetItems(well.Col, well.Row, btEmpty);
-  FRawData.AddSectionCell(AKey, ASection);
-  FCellIdx.SetItems(well.Col, well.Row, AKey);
+  ABlockTypes.SetItems(c, r, btEmpty);
+  ARawData.AddSectionCell(AKey, std::move(ASection));
+  ACellIdx.SetItems(c, r, AKey);
+}
+}
+
+void TRawdataContainer::AddRawCell(int AKey, const TSectionCell& ASection)
+{
+  AddRawCellTo(FRawData, FBlockTypes, FCellIdx, AKey, ASection);
+}
+
+void TRawdataContainer::FillRawCells(const TRawDataSeed& ASeed, TRawDataCellContainer& ARawData,
+                                     TMat<TBlockType>& ABlockTypes, TMat<int>& ACellIdx)
+{
+  // The whole seed is read before anything changes: 8 rows, no value beyond the last column.
+  TSeedRows rows;
+  for (int r = 0; r < PlateRows; ++r) {
+    rows[r] = TRawDataSeed::SplitRow(ASeed.Strings(r));
+    if (rows[r].size() > PlateCols)
+      throw EListError::IndexOutOfBounds(TMat<int>::IndexOf(PlateCols, r));
+  }
+  FillRawCells(rows, ARawData, ABlockTypes, ACellIdx);
+}
+
+void TRawdataContainer::FillRawCells(const TSeedRows& ARows, TRawDataCellContainer& ARawData,
+                                     TMat<TBlockType>& ABlockTypes, TMat<int>& ACellIdx)
+{
+  ARawData.Clear();
+  // Positions beyond the new rows keep no trace of a former, wider plate.
+  ABlockTypes.Fill(btEmpty);
+  ACellIdx.Fill(-1);
+  int k = 0;
+  for (int r = 0; r < PlateRows; ++r)
+    for (int c = 0; c < ARows[r].size(); ++c, ++k)
+      AddRawCellTo(ARawData, ABlockTypes, ACellIdx, k, TSectionCell::CreateEmpty(k, c, r, ARows[r][c]));
 }
 
 void TRawdataContainer::BuildRawCells()
 {
-  // The whole seed is read before anything changes: 8 rows, no value beyond the last column.
-  std::array<QStringList, PlateRows> rows;
-  for (int r = 0; r < PlateRows; ++r) {
-    rows[r] = TRawDataSeed::SplitRow(FSeed.Strings(r));
-    if (rows[r].size() > PlateCols)
-      throw EListError::IndexOutOfBounds(TMat<int>::IndexOf(PlateCols, r));
-  }
-
-  FRawData.Clear();
-  // Positions beyond the new rows keep no trace of a former, wider plate.
-  FBlockTypes.Fill(btEmpty);
-  FCellIdx.Fill(-1);
-  int k = 0;
-  for (int r = 0; r < PlateRows; ++r)
-    for (int c = 0; c < rows[r].size(); ++c, ++k)
-      AddRawCell(k, TSectionCell::CreateEmpty(k, c, r, rows[r][c]));
+  FillRawCells(FSeed, FRawData, FBlockTypes, FCellIdx);
   FProperties.SetDataSize(1, PlateRows + 1);
   FProperties.SetDataSize(2, FColCount + 1);
 }

@@ -178,6 +178,16 @@ protected:
   // Fills the seed and ColCount from pasted lines: 8 lines of one width, at most 12 values each,
   // empty values as "N/S".
   void ParseSeed(const QStringList& ASrc);
+  using TSeedRows = std::array<QStringList, PlateRows>;
+  // The same into ASeed and AColCount, which the caller passes empty and -1; ARows, when given,
+  // receives the values of every row as the seed holds them.
+  static void ParseSeedInto(const QStringList& ASrc, TRawDataSeed& ASeed, int& AColCount, TSeedRows* ARows = nullptr);
+  // What BuildRawCells does to the unassigned wells and the per-position tables, on the given ones.
+  static void FillRawCells(const TRawDataSeed& ASeed, TRawDataCellContainer& ARawData, TMat<TBlockType>& ABlockTypes,
+                           TMat<int>& ACellIdx);
+  // The same from the seed's rows, split already (no row wider than the plate).
+  static void FillRawCells(const TSeedRows& ARows, TRawDataCellContainer& ARawData, TMat<TBlockType>& ABlockTypes,
+                           TMat<int>& ACellIdx);
   // Returns every well of ASections to the unassigned wells, renumbering them from 0.
   void ReleaseSections(TSectionCellContainer& ASections);
   // Places one well in the unassigned container under AKey and records it at its position.

@@ -13,14 +13,44 @@ constexpr char16_t Quote = u'"';
 
 // ---- TMaterialTextDic ----
 
+namespace {
+// The labels of the usual subjects and standard levels, made once: a label is a copy of one of
+// them, which allocates nothing.
+struct TLabelCache {
+  static constexpr int Subjects = 128;
+  static constexpr int Levels = 16;
+  std::array<std::array<QString, 3>, Subjects> Material;
+  std::array<QString, Levels> Standard;
+
+  TLabelCache()
+  {
+    for (int id = 0; id < Subjects; ++id)
+      for (std::size_t p = 0; p < MaterialLetters.size(); ++p)
+        Material[static_cast<std::size_t>(id)][p] = QString::number(id) + MaterialLetters[p];
+    for (int p = 0; p < Levels; ++p)
+      Standard[static_cast<std::size_t>(p)] = QStringLiteral("S") + QString::number(p);
+  }
+};
+
+const TLabelCache& Labels()
+{
+  static const TLabelCache cache;
+  return cache;
+}
+}
+
 QString TMaterialTextDic::LabelOf(TBlockType ABlock, int AFixedId, int APointIdx)
 {
   switch (ABlock) {
   case btMaterial:
     VASSERT(APointIdx >= 0 && APointIdx < static_cast<int>(MaterialLetters.size()),
             QStringLiteral("A subject has no tube with point index %1").arg(APointIdx));
+    if (AFixedId >= 0 && AFixedId < TLabelCache::Subjects)
+      return Labels().Material[static_cast<std::size_t>(AFixedId)][static_cast<std::size_t>(APointIdx)];
     return QString::number(AFixedId) + MaterialLetters[static_cast<std::size_t>(APointIdx)];
   case btStandard:
+    if (APointIdx >= 0 && APointIdx < TLabelCache::Levels)
+      return Labels().Standard[static_cast<std::size_t>(APointIdx)];
     return QStringLiteral("S") + QString::number(APointIdx);
   case btEmpty:
     break;
@@ -30,95 +60,108 @@ QString TMaterialTextDic::LabelOf(TBlockType ABlock, int AFixedId, int APointIdx
 
 void TMaterialTextDic::Add(TBlockType ABlock, int AFixedId, int APointIdx, const TCellPoint& APoint)
 {
-  const QString label = LabelOf(ABlock, AFixedId, APointIdx);
-  if (!FDic.emplace(APoint.MatPoint(), label).second)
+  Add(APoint.MatPoint(), LabelOf(ABlock, AFixedId, APointIdx));
+}
+
+void TMaterialTextDic::Add(const TMatPoint& AKey, const QString& ALabel)
+{
+  if (!FDic.Emplace(AKey, ALabel))
     throw EListError::Duplicates();
 }
 
 void TMaterialTextDic::AddOrSetValue(TBlockType ABlock, int AFixedId, int APointIdx, const TCellPoint& APoint)
 {
-  FDic[APoint.MatPoint()] = LabelOf(ABlock, AFixedId, APointIdx);
+  AddOrSetValue(APoint.MatPoint(), LabelOf(ABlock, AFixedId, APointIdx));
 }
 
 QString TMaterialTextDic::GetItems(int c, int r) const
 {
-  const auto it = FDic.find(TMatPoint{c, r});
-  if (it == FDic.end())
+  const QString* label = FDic.Find(TMatPoint{c, r});
+  if (!label)
     throw EListError::ItemNotFound();
-  return it->second;
+  return *label;
 }
 
 // ---- TSectionCellContainer ----
 
-TSectionCell TSectionCellContainer::AddSectionCell(int ADstIdx, const TSectionCell& AValue)
+const TSectionCell& TSectionCellContainer::AddSectionCell(int ADstIdx, const TSectionCell& AValue)
+{
+  return StoreSectionCell(ADstIdx, AValue);
+}
+
+const TSectionCell& TSectionCellContainer::AddSectionCell(int ADstIdx, TSectionCell&& AValue)
+{
+  return StoreSectionCell(ADstIdx, std::move(AValue));
+}
+
+template <typename V>
+const TSectionCell& TSectionCellContainer::StoreSectionCell(int ADstIdx, V&& AValue)
 {
   // The label is worked out first, so a section that cannot be labelled leaves no trace.
   const int lastIdx = AValue.GetPointLen() - 1;
-  [[maybe_unused]] const QString label = lastIdx >= 0 ? TMaterialTextDic::LabelOf(AValue.BlockType, AValue.FixedID, lastIdx) : QString();
-  if (!FCells.emplace(ADstIdx, AValue).second)
+  const QString label = lastIdx >= 0 ? TMaterialTextDic::LabelOf(AValue.BlockType, AValue.FixedID, lastIdx) : QString();
+  const TSectionCell* stored = FCells.Emplace(ADstIdx, std::forward<V>(AValue));
+  if (!stored)
     throw EListError::Duplicates();
   if (lastIdx < 0)
-    return AValue;
+    return *stored;
 
-  const TCellPoint& w = AValue.LastPoint();
+  const TCellPoint& w = stored->LastPoint();
   const TMatPoint pt = w.MatPoint();
-  if (!FPoints.emplace(pt, w).second)
+  if (!FPoints.Emplace(pt, w))
     throw EListError::Duplicates();
-  if (!FIdxs.emplace(pt, ADstIdx).second)
+  if (!FIdxs.Emplace(pt, ADstIdx))
     throw EListError::Duplicates();
-  FMtrlText.Add(AValue.BlockType, AValue.FixedID, lastIdx, w);
-  if (!FIDs.emplace(pt, AValue.ID).second)
+  FMtrlText.Add(pt, label);
+  if (!FIDs.Emplace(pt, stored->ID))
     throw EListError::Duplicates();
-  return AValue;
+  return *stored;
 }
 
-TSectionCell TSectionCellContainer::AddPoint(int ADstIdx, const TCellPoint& AValue)
+const TSectionCell& TSectionCellContainer::AddPoint(int ADstIdx, const TCellPoint& AValue)
 {
-  const auto it = FCells.find(ADstIdx);
-  if (it == FCells.end())
+  TSectionCell* section = FCells.FindForChange(ADstIdx);
+  if (!section)
     throw EListError::ItemNotFound();
-  TSectionCell section = it->second;
-  section.AddPoint(AValue);
-  const int lastIdx = section.GetPointLen() - 1;
-  const TCellPoint& w = section.LastPoint();
   // Labelled before anything changes: a section that cannot be labelled stays as it was.
-  [[maybe_unused]] const QString label = TMaterialTextDic::LabelOf(section.BlockType, section.FixedID, lastIdx);
-
-  it->second = section;
-  FPoints[w.MatPoint()] = w;
-  FIdxs[w.MatPoint()] = ADstIdx;
-  FMtrlText.AddOrSetValue(section.BlockType, section.FixedID, lastIdx, w);
-  return section;
+  const QString label = TMaterialTextDic::LabelOf(section->BlockType, section->FixedID, section->GetPointLen());
+  section->AddPoint(AValue);
+  const TCellPoint& w = section->LastPoint();
+  const TMatPoint pt = w.MatPoint();
+  FPoints[pt] = w;
+  FIdxs[pt] = ADstIdx;
+  FMtrlText.AddOrSetValue(pt, label);
+  return *section;
 }
 
 void TSectionCellContainer::Clear()
 {
-  FCells.clear();
-  FPoints.clear();
+  FCells.Clear();
+  FPoints.Clear();
   FMtrlText.Clear();
-  FIdxs.clear();
-  FIDs.clear();
+  FIdxs.Clear();
+  FIDs.Clear();
   FMats.clear();
 }
 
 void TSectionCellContainer::UnregisterPoint(const TMatPoint& APoint, int AIdx)
 {
-  const auto it = FIdxs.find(APoint);
-  if (it == FIdxs.end() || it->second != AIdx)
+  const int* idx = FIdxs.Find(APoint);
+  if (!idx || *idx != AIdx)
     return;
-  FIdxs.erase(it);
-  FPoints.erase(APoint);
+  FIdxs.Erase(APoint);
+  FPoints.Erase(APoint);
   FMtrlText.Remove(APoint);
-  FIDs.erase(APoint);
+  FIDs.Erase(APoint);
 }
 
 bool TSectionCellContainer::Extract(int AIdx, TSectionCell& AValue)
 {
-  const auto it = FCells.find(AIdx);
-  if (it == FCells.end())
+  TSectionCell* section = FCells.FindForChange(AIdx);
+  if (!section)
     return false;
-  AValue = it->second;
-  FCells.erase(it);
+  AValue = std::move(*section);
+  FCells.Erase(AIdx);
   for (const TCellPoint& point : AValue.FPoints)
     UnregisterPoint(point.MatPoint(), AIdx);
   return true;
@@ -135,90 +178,117 @@ TSectionCell TSectionCellContainer::Extract(int AIdx)
 std::vector<int> TSectionCellContainer::Keys() const
 {
   std::vector<int> keys;
-  keys.reserve(FCells.size());
-  for (const auto& [key, section] : FCells)
-    keys.push_back(key);
+  keys.reserve(static_cast<std::size_t>(FCells.Size()));
+  FCells.ForEach([&](int key, const TSectionCell&) { keys.push_back(key); });
   return keys;
 }
 
 int TSectionCellContainer::MatSectionIdx(int c, int r) const
 {
-  const auto it = FIdxs.find(TMatPoint{c, r});
-  if (it == FIdxs.end())
+  const int* idx = FIdxs.Find(TMatPoint{c, r});
+  if (!idx)
     throw EListError::ItemNotFound();
-  return it->second;
+  return *idx;
 }
 
 TCellPoint TSectionCellContainer::MatPoints(int c, int r) const
 {
-  const auto it = FPoints.find(TMatPoint{c, r});
-  if (it == FPoints.end())
+  const TCellPoint* point = FPoints.Find(TMatPoint{c, r});
+  if (!point)
     throw EListError::ItemNotFound();
-  return it->second;
+  return *point;
 }
 
 void TSectionCellContainer::SetMatValues(int c, int r, const QString& Value)
 {
   const TMatPoint pt{c, r};
-  const auto pointIt = FPoints.find(pt);
-  if (pointIt == FPoints.end())
+  if (!FPoints.Contains(pt))
     throw EListError::ItemNotFound();
-  const auto sectionIt = FCells.find(MatSectionIdx(c, r));
-  if (sectionIt == FCells.end())
+  const int key = MatSectionIdx(c, r);
+  if (!FCells.Find(key))
+    throw EListError::ItemNotFound();
+  TCellPoint* point = FPoints.FindForChange(pt);
+  TSectionCell* section = FCells.FindForChange(key);
+  if (!section)
     throw EListError::ItemNotFound();
 
-  pointIt->second.Value = Value;
-  sectionIt->second.SetPointsByMat(pt, pointIt->second);
+  point->Value = Value;
+  section->SetPointsByMat(pt, *point);
 }
 
 QString TSectionCellContainer::MatIDs(int c, int r) const
 {
-  const auto it = FIDs.find(TMatPoint{c, r});
-  return it == FIDs.end() ? QStringLiteral(" ") : it->second;
+  const QString* id = FIDs.Find(TMatPoint{c, r});
+  return id ? *id : QStringLiteral(" ");
 }
 
 void TSectionCellContainer::SetMatIDs(int c, int r, const QString& Value)
 {
-  const auto sectionIt = FCells.find(MatSectionIdx(c, r));
-  if (sectionIt == FCells.end())
+  TSectionCell* section = FCells.FindForChange(MatSectionIdx(c, r));
+  if (!section)
     throw EListError::ItemNotFound();
-  sectionIt->second.ID = Value;
+  section->ID = Value;
   FIDs[TMatPoint{c, r}] = Value;
 }
 
-std::vector<std::pair<TMatPoint, QString>> TSectionCellContainer::MatIDEntries() const
+std::vector<std::pair<TMatPoint, QString>> TSectionCellContainer::MatIDEntries() const { return FIDs.Entries(); }
+
+const TSectionCell& TSectionCellContainer::SectionCells(int Idx) const
 {
-  return {FIDs.begin(), FIDs.end()};
+  const TSectionCell* section = FCells.Find(Idx);
+  if (!section)
+    throw EListError::ItemNotFound();
+  return *section;
 }
 
-TSectionCell TSectionCellContainer::SectionCells(int Idx) const
+void TSectionCellContainer::BeginUndo()
 {
-  const auto it = FCells.find(Idx);
-  if (it == FCells.end())
-    throw EListError::ItemNotFound();
-  return it->second;
+  FIdxs.BeginUndo();
+  FPoints.BeginUndo();
+  FMtrlText.BeginUndo();
+  FCells.BeginUndo();
+  FIDs.BeginUndo();
+}
+
+void TSectionCellContainer::EndUndo()
+{
+  FIdxs.EndUndo();
+  FPoints.EndUndo();
+  FMtrlText.EndUndo();
+  FCells.EndUndo();
+  FIDs.EndUndo();
+}
+
+void TSectionCellContainer::Undo()
+{
+  FIdxs.Undo();
+  FPoints.Undo();
+  FMtrlText.Undo();
+  FCells.Undo();
+  FIDs.Undo();
 }
 
 // ---- TRawDataCellContainer ----
 
 bool TRawDataCellContainer::Extract(const TMatPoint& AKey, TSectionCell& AValue)
 {
-  const auto idxIt = FIdxs.find(AKey);
-  if (idxIt == FIdxs.end())
+  const int* idx = FIdxs.Find(AKey);
+  if (!idx)
     return false;
-  const auto sectionIt = FCells.find(idxIt->second);
-  if (sectionIt == FCells.end())
+  const int key = *idx;
+  TSectionCell* section = FCells.FindForChange(key);
+  if (!section)
     return false;
 
-  AValue = sectionIt->second;
-  FIdxs.erase(idxIt);
-  FCells.erase(sectionIt);
-  FPoints.erase(AKey);
+  AValue = std::move(*section);
+  FIdxs.Erase(AKey);
+  FCells.Erase(key);
+  FPoints.Erase(AKey);
   FMtrlText.Remove(AKey);
-  FIDs.erase(AKey);
+  FIDs.Erase(AKey);
   if (!AValue.FPoints.empty()) {
     const TMatPoint last = AValue.FPoints.back().MatPoint();
-    FPoints.erase(last);
+    FPoints.Erase(last);
     FMtrlText.Remove(last);
   }
   return true;
@@ -249,6 +319,7 @@ QStringList TRawDataSeed::SplitRow(const QString& ARow)
   QStringList values;
   if (ARow.isEmpty())
     return values;
+  values.reserve(ARow.count(QChar(Tab)) + 1);
   const qsizetype n = ARow.size();
   qsizetype i = 0;
   while (true) {

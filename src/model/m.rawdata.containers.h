@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "m.rawdata.keyedmaps.h"
+
 #include <map>
 #include <utility>
 #include <vector>
@@ -21,17 +23,25 @@ public:
   // Fails with "Duplicates not allowed" when APoint's position has a label already.
   void Add(TBlockType ABlock, int AFixedId, int APointIdx, const TCellPoint& APoint);
   void AddOrSetValue(TBlockType ABlock, int AFixedId, int APointIdx, const TCellPoint& APoint);
-  void Remove(const TMatPoint& AKey) { FDic.erase(AKey); }
-  void Clear() { FDic.clear(); }
-  bool Contains(const TMatPoint& AKey) const { return FDic.count(AKey) != 0; }
+  // The same with a label made by LabelOf already.
+  void Add(const TMatPoint& AKey, const QString& ALabel);
+  void AddOrSetValue(const TMatPoint& AKey, const QString& ALabel) { FDic[AKey] = ALabel; }
+  void Remove(const TMatPoint& AKey) { FDic.Erase(AKey); }
+  void Clear() { FDic.Clear(); }
+  bool Contains(const TMatPoint& AKey) const { return FDic.Contains(AKey); }
   // "Item not found" when (c, r) has no label.
   QString GetItems(int c, int r) const;
-  int Count() const { return static_cast<int>(FDic.size()); }
+  int Count() const { return FDic.Size(); }
+
+  // Records every change from here on; Undo takes them back, EndUndo keeps them.
+  void BeginUndo() { FDic.BeginUndo(); }
+  void EndUndo() { FDic.EndUndo(); }
+  void Undo() { FDic.Undo(); }
 
   bool operator==(const TMaterialTextDic&) const = default;
 
 private:
-  std::map<TMatPoint, QString> FDic;
+  TPositionMap<QString> FDic;
 };
 
 // Sections by integer key; the wells it registers are indexed by position. A read of a missing key
@@ -42,28 +52,33 @@ public:
   virtual ~TSectionCellContainer() = default;
   TSectionCellContainer(const TSectionCellContainer&) = default;
   TSectionCellContainer& operator=(const TSectionCellContainer&) = default;
+  TSectionCellContainer(TSectionCellContainer&&) noexcept = default;
+  TSectionCellContainer& operator=(TSectionCellContainer&&) noexcept = default;
 
   // Stores AValue under ADstIdx, then registers its last well (position, key, label and the
-  // section's ID). Sections arrive with at most one well. Returns the stored section.
-  TSectionCell AddSectionCell(int ADstIdx, const TSectionCell& AValue);
+  // section's ID). Sections arrive with at most one well. Returns the stored section, valid until
+  // the next change of the container.
+  const TSectionCell& AddSectionCell(int ADstIdx, const TSectionCell& AValue);
+  // The same, taking AValue over.
+  const TSectionCell& AddSectionCell(int ADstIdx, TSectionCell&& AValue);
   // Appends a well to the section under ADstIdx and registers it (replacing entries at its
-  // position), without an ID entry. Returns the updated section.
-  TSectionCell AddPoint(int ADstIdx, const TCellPoint& AValue);
+  // position), without an ID entry. Returns the updated section, valid until the next change.
+  const TSectionCell& AddPoint(int ADstIdx, const TCellPoint& AValue);
   void Clear();
-  bool Contains(int AIdx) const { return FCells.count(AIdx) != 0; }
+  bool Contains(int AIdx) const { return FCells.Find(AIdx) != nullptr; }
   // Removes the section under AIdx with the entries of its wells; false when there is none.
   bool Extract(int AIdx, TSectionCell& AValue);
   // The same; "Item not found" when there is no section under AIdx.
   TSectionCell Extract(int AIdx);
 
-  int Count() const { return static_cast<int>(FCells.size()); }
+  int Count() const { return FCells.Size(); }
   // The section under key Count - 1.
   TSectionCell Last() const { return SectionCells(Count() - 1); }
   // Keys in ascending order.
   std::vector<int> Keys() const;
 
   // A well is registered at (c, r).
-  bool HasMatPoint(int c, int r) const { return FPoints.count(TMatPoint{c, r}) != 0; }
+  bool HasMatPoint(int c, int r) const { return FPoints.Contains(TMatPoint{c, r}); }
   // The key of the section that holds the well registered at (c, r).
   int MatSectionIdx(int c, int r) const;
   TCellPoint MatPoints(int c, int r) const;
@@ -81,22 +96,32 @@ public:
   // The registered IDs with their positions.
   std::vector<std::pair<TMatPoint, QString>> MatIDEntries() const;
 
-  TSectionCell SectionCells(int Idx) const;
+  // Valid until the next change of the container.
+  const TSectionCell& SectionCells(int Idx) const;
   // Adds or replaces the section only; the registration stays as it is.
   void SetSectionCells(int Idx, const TSectionCell& AValue) { FCells[Idx] = AValue; }
+
+  // Records every change from here on, so that an operation that fails part way can take its
+  // changes back with Undo (far cheaper than a copy of the container); EndUndo keeps them.
+  // Copies and comparisons of the container leave the record out.
+  void BeginUndo();
+  void EndUndo();
+  void Undo();
 
   bool operator==(const TSectionCellContainer&) const = default;
 
 protected:
+  template <typename V>
+  const TSectionCell& StoreSectionCell(int ADstIdx, V&& AValue);
   // Removes every entry of the position when it is registered to section AIdx.
   void UnregisterPoint(const TMatPoint& APoint, int AIdx);
 
-  std::map<TMatPoint, int> FIdxs;        // key of the section holding the well at a position
-  std::map<TMatPoint, TCellPoint> FPoints; // copy of the well at a position
-  TMaterialTextDic FMtrlText;            // label of the well at a position
-  std::map<int, TSectionCell> FCells;    // the sections by key
-  std::map<int, TMatPoint> FMats;        // kept empty; nothing fills or reads it
-  std::map<TMatPoint, QString> FIDs;     // subject ID registered at a position
+  TPositionMap<int> FIdxs;           // key of the section holding the well at a position
+  TPositionMap<TCellPoint> FPoints;  // copy of the well at a position
+  TMaterialTextDic FMtrlText;        // label of the well at a position
+  TSectionMap FCells;                // the sections by key
+  std::map<int, TMatPoint> FMats;    // kept empty; nothing fills or reads it
+  TPositionMap<QString> FIDs;        // subject ID registered at a position
 };
 
 // The unassigned wells: one single-well section each.

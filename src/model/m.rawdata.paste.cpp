@@ -6,6 +6,11 @@ void TRawdataContainer::ParseSeed(const QStringList& ASrc)
 {
   FColCount = -1;
   FSeed.Clear();
+  ParseSeedInto(ASrc, FSeed, FColCount);
+}
+
+void TRawdataContainer::ParseSeedInto(const QStringList& ASrc, TRawDataSeed& ASeed, int& AColCount, TSeedRows* ARows)
+{
   for (int i = 0; i < PlateRows; ++i) {
     if (i >= ASrc.size())
       throw EListError::IndexOutOfBounds(i);
@@ -16,13 +21,17 @@ void TRawdataContainer::ParseSeed(const QStringList& ASrc)
     // The first line fixes the width; every later line must have it, or the columns would not
     // line up with the plate.
     if (i == 0)
-      FColCount = n;
-    else if (n != FColCount)
+      AColCount = n;
+    else if (n != AColCount)
       throw ELogical::Create(QStringLiteral("The src columns not match"));
     for (QString& value : values)
       if (value.isEmpty())
         value = QStringLiteral("N/S");
-    FSeed.AddValues(values);
+    ASeed.AddValues(values);
+    // The seed's row splits back into exactly these values (no value is empty), so they need not
+    // be split again.
+    if (ARows)
+      (*ARows)[static_cast<std::size_t>(i)] = std::move(values);
   }
 }
 
@@ -30,15 +39,28 @@ void TRawdataContainer::Paste(const QStringList& ASrc, int AColCount)
 {
   (void)AColCount; // the caller's count of the first line; the lines themselves decide
   TChangeScope scope(*this);
-  const TPlateState former = SaveState();
-  try {
-    ParseSeed(ASrc);
-    BuildRawCells();
-    FMtrls.Clear();
-    FStds.Clear();
-  } catch (...) {
-    RestoreState(former);
-    throw;
-  }
+  // The new plate is built aside and only then takes the place of the former one, so a failure
+  // leaves the former plate as it was.
+  TRawDataSeed seed;
+  int colCount = -1;
+  TSeedRows rows;
+  ParseSeedInto(ASrc, seed, colCount, &rows);
+  TRawDataCellContainer rawData;
+  TMat<TBlockType> blockTypes{btEmpty};
+  TMat<int> cellIdx{-1};
+  FillRawCells(rows, rawData, blockTypes, cellIdx);
+  TGeneralInfo properties = FProperties;
+  properties.SetDataSize(1, PlateRows + 1);
+  properties.SetDataSize(2, colCount + 1);
+
+  // Nothing below fails.
+  FSeed = std::move(seed);
+  FColCount = colCount;
+  FRawData = std::move(rawData);
+  FBlockTypes = blockTypes;
+  FCellIdx = cellIdx;
+  FProperties = std::move(properties);
+  FMtrls.Clear();
+  FStds.Clear();
   scope.Done();
 }

@@ -15,6 +15,43 @@
 
 namespace {
 
+// Takes back what a placement changed when it fails part way: the unassigned wells, the target
+// container and the per-position tables are all it touches.
+class TPlacementUndo {
+public:
+  TPlacementUndo(TSectionCellContainer& ARawData, TSectionCellContainer& ATarget, TMat<TBlockType>& ABlockTypes,
+                 TMat<int>& ACellIdx)
+      : FRawData(ARawData), FTarget(ATarget), FBlockTypes(ABlockTypes), FCellIdx(ACellIdx),
+        FFormerBlockTypes(ABlockTypes), FFormerCellIdx(ACellIdx)
+  {
+    FRawData.BeginUndo();
+    FTarget.BeginUndo();
+  }
+  ~TPlacementUndo()
+  {
+    FRawData.EndUndo();
+    FTarget.EndUndo();
+  }
+  TPlacementUndo(const TPlacementUndo&) = delete;
+  TPlacementUndo& operator=(const TPlacementUndo&) = delete;
+
+  void Undo()
+  {
+    FRawData.Undo();
+    FTarget.Undo();
+    FBlockTypes = FFormerBlockTypes;
+    FCellIdx = FFormerCellIdx;
+  }
+
+private:
+  TSectionCellContainer& FRawData;
+  TSectionCellContainer& FTarget;
+  TMat<TBlockType>& FBlockTypes;
+  TMat<int>& FCellIdx;
+  const TMat<TBlockType> FFormerBlockTypes;
+  const TMat<int> FFormerCellIdx;
+};
+
 void CheckKit(TCriteriaMaterial AMaterial)
 {
   VASSERT(AMaterial == cmNil_Antigen || AMaterial == cmNil_Antigen_Mitogen,
@@ -127,12 +164,13 @@ int TRawdataContainer::AssignManual(int c, int r, TCriteriaMaterial AMaterial, T
   TSectionCellContainer& target = block == btMaterial ? FMtrls : FStds;
   const int dstIdx = target.Count();
   const int rounds = WellCount(AMaterial);
-  const TPlateState former = SaveState();
+  TPlacementUndo undo(FRawData, target, FBlockTypes, FCellIdx);
   int placed = 0;
   try {
     for (int i = 0; i < rounds; ++i) {
       TMatPoint pt{c, r};
-      log.Send(QStringLiteral("MatPoint: %d, %d"), QVariantList{pt.c, pt.r});
+      if (log.Listening())
+        log.Send(QStringLiteral("MatPoint: %d, %d"), QVariantList{pt.c, pt.r});
       TSectionCell taken;
       // A failed search leaves the start where it is, so the remaining rounds fail as well.
       if (!FRawData.FindEmptyPoint(ADir, pt, taken))
@@ -152,7 +190,7 @@ int TRawdataContainer::AssignManual(int c, int r, TCriteriaMaterial AMaterial, T
         ++r;
     }
   } catch (...) {
-    RestoreState(former);
+    undo.Undo();
     throw;
   }
   log.ExitMethod(this, QStringLiteral("AssignManual"), placed);
@@ -176,7 +214,7 @@ int TRawdataContainer::AssignRandom(const TMatPoint& APoint, TCriteriaMaterial A
   int dstIdx = target.Count();
   bool continues = false;
   if (dstIdx > 0 && target.Contains(dstIdx - 1)) {
-    const TSectionCell last = target.SectionCells(dstIdx - 1);
+    const TSectionCell& last = target.SectionCells(dstIdx - 1);
     if (last.CriteriaMaterial == AMaterial && last.GetPointLen() < groupSize) {
       --dstIdx;
       continues = true;
@@ -186,7 +224,7 @@ int TRawdataContainer::AssignRandom(const TMatPoint& APoint, TCriteriaMaterial A
   int placed = 0;
   // A kind without wells (cmNone) has no group to place a well into.
   if (groupSize > 0) {
-    const TPlateState former = SaveState();
+    TPlacementUndo undo(FRawData, target, FBlockTypes, FCellIdx);
     try {
       TSectionCell taken;
       if (FRawData.Extract(APoint, taken)) {
@@ -201,7 +239,7 @@ int TRawdataContainer::AssignRandom(const TMatPoint& APoint, TCriteriaMaterial A
         placed = 1;
       }
     } catch (...) {
-      RestoreState(former);
+      undo.Undo();
       throw;
     }
   }
@@ -218,7 +256,7 @@ bool TRawDataCellContainer::FindEmptyPoint(TMaterialDirection ADir, TMatPoint& A
   log.EnterMethod(this, QStringLiteral("FindEmptyPoint"));
   const int c = APt.c;
   const int r = APt.r;
-  const bool logIterations = ADir == mdHorizontal;
+  const bool logIterations = ADir == mdHorizontal && log.Listening();
   std::optional<TMatPoint> found;
   // Positions off the plate hold no well; the loops below leave them out.
   const auto tryAt = [&](int col, int row) {

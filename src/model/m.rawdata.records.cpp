@@ -61,13 +61,27 @@ TSectionCell TSectionCell::Create(int AFixedID, TBlockType ABlock, TCriteriaMate
   cell.CriteriaMaterial = AMaterial;
   cell.BlockType = ABlock;
   cell.FixedID = ABlock == btStandard ? 0 : AFixedID;
-  cell.ID = ABlock == btMaterial ? QStringLiteral("ID %1").arg(AFixedID) : QString::number(AFixedID);
+  cell.ID = ABlock == btMaterial ? QStringLiteral("ID ") + QString::number(AFixedID) : QString::number(AFixedID);
   return cell;
 }
 
 TSectionCell TSectionCell::Create(int AFixedID, TBlockType ABlock, TCriteriaMaterial AMaterial, const TCellPoint& APoint)
 {
   TSectionCell cell = Create(AFixedID, ABlock, AMaterial);
+  // Room for the wells of its kind, which a layout adds one by one.
+  switch (AMaterial) {
+  case cmNil_Antigen:
+    cell.FPoints.reserve(2);
+    break;
+  case cmNil_Antigen_Mitogen:
+    cell.FPoints.reserve(3);
+    break;
+  case cmStandard:
+    cell.FPoints.reserve(4);
+    break;
+  default:
+    break;
+  }
   cell.AddPoint(APoint);
   return cell;
 }

@@ -31,6 +31,8 @@ QString KindName(TLogKind kind)
 
 }  // namespace
 
+bool TCodeSiteLogger::Listening() const { return !Sinks().empty(); }
+
 void TCodeSiteLogger::Record(TLogKind kind, const QString& text)
 {
   const TLogEntry entry{FCategory, kind, text};
@@ -49,19 +51,23 @@ void TCodeSiteLogger::Send(const QString& message) { Record(TLogKind::Message, m
 
 void TCodeSiteLogger::Send(const QString& format, const QVariantList& args)
 {
-  Record(TLogKind::Message, Format(format, args));
+  // The message is only formatted for a sink that receives it.
+  if (Listening())
+    Record(TLogKind::Message, Format(format, args));
 }
 
 void TCodeSiteLogger::Send(const QString& label, const QString& value)
 {
-  Record(TLogKind::Message, label + QStringLiteral(" = ") + value);
+  if (Listening())
+    Record(TLogKind::Message, label + QStringLiteral(" = ") + value);
 }
 
 void TCodeSiteLogger::SendError(const QString& message) { Record(TLogKind::Error, message); }
 
 void TCodeSiteLogger::SendError(const QString& format, const QVariantList& args)
 {
-  Record(TLogKind::Error, Format(format, args));
+  if (Listening())
+    Record(TLogKind::Error, Format(format, args));
 }
 
 void TCodeSiteLogger::EnterMethod(const void* /*sender*/, const QString& methodName)
@@ -71,7 +77,8 @@ void TCodeSiteLogger::EnterMethod(const void* /*sender*/, const QString& methodN
 
 void TCodeSiteLogger::ExitMethod(const void* /*sender*/, const QString& methodName, const QVariant& result)
 {
-  Record(TLogKind::ExitMethod, methodName + QStringLiteral(" = ") + result.toString());
+  if (Listening())
+    Record(TLogKind::ExitMethod, methodName + QStringLiteral(" = ") + result.toString());
 }
 
 TCodeSiteLogger& CodeSite()

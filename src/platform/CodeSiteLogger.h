@@ -37,6 +37,9 @@ public:
   std::uint32_t CategoryFontColor() const { return FCategoryFontColor; }
   void SetCategoryFontColor(std::uint32_t color) { FCategoryFontColor = color; }
 
+  // True while a sink is installed; callers may skip building a message nobody receives.
+  bool Listening() const;
+
   void Send(const QString& message);
   // A format text ("%s", "%d", "%f", ...) and its arguments.
   void Send(const QString& format, const QVariantList& args);

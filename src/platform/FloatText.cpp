@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 QString FloatToStr(double value, QChar decimalSeparator)
 {
@@ -70,23 +71,23 @@ std::optional<double> TextToFloat(const QString& text, QChar decimalSeparator)
   while (i < n && text.at(i) == u' ')
     ++i;
 
-  QByteArray normal;  // rebuilt in the C form for strtod
+  std::string normal;  // rebuilt in the C form for from_chars; short numbers stay in place
   if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-    normal.append(char(text.at(i).unicode()));
+    normal.push_back(char(text.at(i).unicode()));
     ++i;
   }
   bool mantissa = false;
   while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9') {
-    normal.append(char(text.at(i).unicode()));
+    normal.push_back(char(text.at(i).unicode()));
     mantissa = true;
     ++i;
   }
   if (i < n && text.at(i) == decimalSeparator) {
-    normal.append('.');
+    normal.push_back('.');
     mantissa = true;
     ++i;
     while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9') {
-      normal.append(char(text.at(i).unicode()));
+      normal.push_back(char(text.at(i).unicode()));
       ++i;
     }
   }
@@ -94,18 +95,18 @@ std::optional<double> TextToFloat(const QString& text, QChar decimalSeparator)
     return std::nullopt;
   // A lone separator reads as 0.
   if (normal == "." || normal == "+." || normal == "-.")
-    normal.insert(normal.size() - 1, '0');
+    normal.insert(normal.size() - 1, 1, '0');
 
   if (i < n && (text.at(i) == u'E' || text.at(i) == u'e')) {
     ++i;
-    QByteArray exponent = "e";
+    std::string exponent = "e";
     if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-      exponent.append(char(text.at(i).unicode()));
+      exponent.push_back(char(text.at(i).unicode()));
       ++i;
     }
     bool digits = false;
     while (i < n && text.at(i) >= u'0' && text.at(i) <= u'9') {
-      exponent.append(char(text.at(i).unicode()));
+      exponent.push_back(char(text.at(i).unicode()));
       digits = true;
       ++i;
     }
@@ -119,7 +120,7 @@ std::optional<double> TextToFloat(const QString& text, QChar decimalSeparator)
 
   // The text is now plain C syntax; from_chars is locale independent.
   double value = 0;
-  const char* first = normal.constData();
+  const char* first = normal.data();
   const char* last = first + normal.size();
   const bool minus = *first == '-';
   if (*first == '+' || *first == '-')

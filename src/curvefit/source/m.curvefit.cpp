@@ -53,8 +53,11 @@ bool TFormulaCalc::Execute(const std::vector<double>& AStd, const std::vector<do
 {
   const QString method = QStringLiteral("Execute");
   Log().EnterMethod(this, method);
-  Log().Send(QStringLiteral("AStd: %s"), QVariantList{ArrayText(AStd)});
-  Log().Send(QStringLiteral("ATarget: %s"), QVariantList{ArrayText(ATarget)});
+  // The arrays are put in words only for a sink that receives them.
+  if (Log().Listening()) {
+    Log().Send(QStringLiteral("AStd: %s"), QVariantList{ArrayText(AStd)});
+    Log().Send(QStringLiteral("ATarget: %s"), QVariantList{ArrayText(ATarget)});
+  }
   Log().Send(QStringLiteral("ATerms"), TTermsHelper::TermsName(ATerms));
 
   FStd = AStd;
@@ -90,7 +93,8 @@ bool TFormulaCalc::Execute(const std::vector<double>& AStd, const std::vector<do
     return FHasValue;
   }
 
-  Log().Send(QStringLiteral("FCoefs: %s, FCorrelCof: %f"), QVariantList{ArrayText(FCoefs), FCorrelCoef});
+  if (Log().Listening())
+    Log().Send(QStringLiteral("FCoefs: %s, FCorrelCof: %f"), QVariantList{ArrayText(FCoefs), FCorrelCoef});
   FHasValue = true;
   Log().ExitMethod(this, method, true);
   return true;
