@@ -216,6 +216,9 @@ private:
   static double ListValue(const std::vector<double>& AList, std::size_t APos, int AIdx);
   void InterpretNilAntigen();
   void InterpretNilAntigenMitogen();
+  // Fills the result list: ARule(subject index) for every subject with values.
+  template <typename TRule>
+  void InterpretEach(TRule ARule);
 
   TCriteriaMaterial FCriteriaMaterial = cmNone;
   TMaterialLists FSrc;

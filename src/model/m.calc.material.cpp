@@ -206,45 +206,41 @@ TMaterialCalcResult TMaterialCalc::GetResults(int AIdx) const
 
 QString TMaterialCalc::GetResultStrs(int AIdx) const { return ResultName(GetResults(AIdx)); }
 
-void TMaterialCalc::InterpretNilAntigen()
+template <typename TRule>
+void TMaterialCalc::InterpretEach(TRule ARule)
 {
   FResults.clear();
   for (int i = 0; i < Count(); ++i) {
-    if (FValuePos[static_cast<std::size_t>(i)] < 0) {
-      FResults.emplace_back();
-      continue;
-    }
-    TMaterialCalcResult result;
-    if (Greater(GetIUMLs(mNil, i), 8.0))
-      result = mrIndeterminate;
-    else if (Less(GetDiffTBAgNil(i), 0.35))
-      result = mrNegative;
-    else if (Less(GetDiffTBAgNilPerNil(i), 25))  // only now: the percentage needs a Nil above 0
-      result = mrNegative;
+    if (FValuePos[static_cast<std::size_t>(i)] < 0)
+      FResults.emplace_back();  // a subject without values has no interpretation
     else
-      result = mrPositive;
-    FResults.emplace_back(result);
+      FResults.emplace_back(ARule(i));
   }
+}
+
+void TMaterialCalc::InterpretNilAntigen()
+{
+  InterpretEach([this](int i) {
+    if (Greater(GetIUMLs(mNil, i), 8.0))
+      return mrIndeterminate;
+    if (Less(GetDiffTBAgNil(i), 0.35))
+      return mrNegative;
+    if (Less(GetDiffTBAgNilPerNil(i), 25))  // only now: the percentage needs a Nil above 0
+      return mrNegative;
+    return mrPositive;
+  });
 }
 
 void TMaterialCalc::InterpretNilAntigenMitogen()
 {
-  FResults.clear();
-  for (int i = 0; i < Count(); ++i) {
-    if (FValuePos[static_cast<std::size_t>(i)] < 0) {
-      FResults.emplace_back();
-      continue;
-    }
-    TMaterialCalcResult result;
+  InterpretEach([this](int i) {
     if (Greater(GetIUMLs(mNil, i), 8.0))
-      result = mrIndeterminate;
-    else if (Less(GetDiffTBAgNil(i), 0.35) || Less(GetDiffTBAgNilPerNil(i), 25))
+      return mrIndeterminate;
+    if (Less(GetDiffTBAgNil(i), 0.35) || Less(GetDiffTBAgNilPerNil(i), 25))
       // Mitogen compared plainly: a weak response makes the negative indeterminate.
-      result = !(GetDiffMtzNil(i) >= 0.5) ? mrIndeterminate : mrNegative;
-    else
-      result = mrPositive;
-    FResults.emplace_back(result);
-  }
+      return !(GetDiffMtzNil(i) >= 0.5) ? mrIndeterminate : mrNegative;
+    return mrPositive;
+  });
 }
 
 QString TMaterialCalc::CappedValueText(double x)

@@ -1,4 +1,5 @@
 #include "CodeSiteLogger.h"
+#include "TestSupport.h"
 #include "Exceptions.h"
 #include "RegIniFile.h"
 #include "mPreferences.h"
@@ -54,16 +55,6 @@ protected:
   TRegIniRootScope FRoot{FDir.path()};
 };
 
-QString AssertionMessage(const std::function<void()>& action)
-{
-  try {
-    action();
-  } catch (const EAssertionFailed& e) {
-    return e.Message();
-  }
-  return QString();
-}
-
 }  // namespace
 
 TEST(OptionIndex, HighByteIsSectionLowByteIsEntry)
@@ -100,14 +91,14 @@ TEST(OptionIndexer, SectionRegisteredTwiceIsAnAssertionAndAddsNothing)
 {
   TOptionIndexer catalogue;
   catalogue.Add(QStringLiteral("common"), {{QStringLiteral("a"), QStringLiteral("1")}});
-  const QString message = AssertionMessage([&] {
+  const QString message = RaisedMessage<EAssertionFailed>([&] {
     catalogue.Add(QStringLiteral("common"), {{QStringLiteral("b"), QStringLiteral("2")}});
   });
   EXPECT_TRUE(message.startsWith(QStringLiteral("AssertionFiled - File: mPreferences.cpp, Line: "))) << message.toStdString();
   EXPECT_TRUE(message.endsWith(QStringLiteral(", Msg: The common is alreay exists"))) << message.toStdString();
   EXPECT_EQ(catalogue.Sections(), QStringList{QStringLiteral("common")});
   EXPECT_EQ(catalogue.GetName(0), QStringLiteral("a"));
-  EXPECT_FALSE(AssertionMessage([&] { catalogue.GetName(1); }).isEmpty());
+  EXPECT_TRUE(RaisedMessage<EAssertionFailed>([&] { catalogue.GetName(1); }).startsWith(QStringLiteral("AssertionFiled")));
 }
 
 TEST_F(RegOptionTest, IndexNeverRegisteredIsAnAssertion)

@@ -1,4 +1,5 @@
 #include "ServicesFixture.h"
+#include "TestSupport.h"
 
 #include "Exceptions.h"
 #include "mRegOption.h"
@@ -21,16 +22,6 @@ void StoreI18n(const QString& AName, const QString& AValue)
   TRegIniFile store;
   store.SetPath(QStringLiteral("\\Vornhalt\\Tessaly\\i18n"));
   store.WriteString(QStringLiteral("Common"), AName, AValue);
-}
-
-QString AssertionMessage(const std::function<void()>& action)
-{
-  try {
-    action();
-  } catch (const EAssertionFailed& e) {
-    return e.Message();
-  }
-  return QString();
 }
 
 void UseShortDateFormat(const QString& AFormat)
@@ -129,11 +120,11 @@ TEST_F(I18nService, StoredDateOrderAndItsRange)
 
   for (const int bad : {-1, 3}) {
     service.SetDateFmtIdx(bad);
-    const QString range = AssertionMessage([&] { service.DateFmtString(); });
+    const QString range = RaisedMessage<EAssertionFailed>([&] { service.DateFmtString(); });
     EXPECT_TRUE(range.startsWith(QStringLiteral("AssertionFiled - File: svc.i18n.cpp, "))) << range.toStdString();
     EXPECT_TRUE(range.endsWith(QStringLiteral(", Msg: Invalida Parameter. It must in rainge between Low to High of TDateFmt")))
       << range.toStdString();
-    const QString name = AssertionMessage([&] { service.DateFmt(); });
+    const QString name = RaisedMessage<EAssertionFailed>([&] { service.DateFmt(); });
     EXPECT_TRUE(name.startsWith(QStringLiteral("AssertionFiled - File: m.i18n.cpp, "))) << name.toStdString();
     EXPECT_TRUE(name.endsWith(QStringLiteral(", Msg: Assertion failure"))) << name.toStdString();
   }
