@@ -17,6 +17,12 @@
 template <typename K, typename T>
 class TUndoJournal {
 public:
+  TUndoJournal() = default;
+  // A copied or moved dictionary starts without a journal; an assigned one keeps its own.
+  TUndoJournal(const TUndoJournal&) noexcept {}
+  TUndoJournal& operator=(const TUndoJournal&) noexcept { return *this; }
+  ~TUndoJournal() = default;
+
   bool Recording() const { return FRecording; }
   void Begin()
   {
@@ -53,26 +59,6 @@ template <typename T>
 class TPositionMap {
 public:
   TPositionMap() = default;
-  TPositionMap(const TPositionMap& AOther) : FSlots(AOther.FSlots), FOnCount(AOther.FOnCount), FOff(AOther.FOff) {}
-  TPositionMap(TPositionMap&& AOther) noexcept
-      : FSlots(std::move(AOther.FSlots)), FOnCount(AOther.FOnCount), FOff(std::move(AOther.FOff))
-  {
-  }
-  TPositionMap& operator=(const TPositionMap& AOther)
-  {
-    FSlots = AOther.FSlots;
-    FOnCount = AOther.FOnCount;
-    FOff = AOther.FOff;
-    return *this;
-  }
-  TPositionMap& operator=(TPositionMap&& AOther) noexcept
-  {
-    FSlots = std::move(AOther.FSlots);
-    FOnCount = AOther.FOnCount;
-    FOff = std::move(AOther.FOff);
-    return *this;
-  }
-  ~TPositionMap() = default;
 
   const T* Find(const TMatPoint& AKey) const
   {
@@ -195,26 +181,6 @@ private:
 class TSectionMap {
 public:
   TSectionMap() = default;
-  TSectionMap(const TSectionMap& AOther) : FDense(AOther.FDense), FDenseCount(AOther.FDenseCount), FOff(AOther.FOff) {}
-  TSectionMap(TSectionMap&& AOther) noexcept
-      : FDense(std::move(AOther.FDense)), FDenseCount(AOther.FDenseCount), FOff(std::move(AOther.FOff))
-  {
-  }
-  TSectionMap& operator=(const TSectionMap& AOther)
-  {
-    FDense = AOther.FDense;
-    FDenseCount = AOther.FDenseCount;
-    FOff = AOther.FOff;
-    return *this;
-  }
-  TSectionMap& operator=(TSectionMap&& AOther) noexcept
-  {
-    FDense = std::move(AOther.FDense);
-    FDenseCount = AOther.FDenseCount;
-    FOff = std::move(AOther.FOff);
-    return *this;
-  }
-  ~TSectionMap() = default;
 
   const TSectionCell* Find(int AKey) const
   {
