@@ -49,6 +49,17 @@ void AddRawCellTo(TRawDataCellContainer& ARawData, TMat<TBlockType>& ABlockTypes
 }
 }
 
+void TRawdataContainer::PlaceWell(TSectionCellContainer& ATarget, int AKey, TBlockType ABlock,
+                                  TCriteriaMaterial AMaterial, const TCellPoint& AWell, bool ANewSection)
+{
+  if (ANewSection)
+    ATarget.AddSectionCell(AKey, TSectionCell::Create(AKey + 1, ABlock, AMaterial, AWell));
+  else
+    ATarget.AddPoint(AKey, AWell);
+  FBlockTypes.SetItems(AWell.Col, AWell.Row, ABlock);
+  FCellIdx.SetItems(AWell.Col, AWell.Row, AKey);
+}
+
 void TRawdataContainer::AddRawCell(int AKey, const TSectionCell& ASection)
 {
   AddRawCellTo(FRawData, FBlockTypes, FCellIdx, AKey, ASection);

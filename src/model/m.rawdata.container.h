@@ -192,6 +192,11 @@ protected:
   void ReleaseSections(TSectionCellContainer& ASections);
   // Places one well in the unassigned container under AKey and records it at its position.
   void AddRawCell(int AKey, const TSectionCell& ASection);
+  // Puts AWell into section AKey of ATarget and records block type and key at its position. With
+  // ANewSection the well creates the section (FixedID AKey + 1), which registers a subject's ID at
+  // that well (a key already taken fails with "Duplicates not allowed"); otherwise it joins it.
+  void PlaceWell(TSectionCellContainer& ATarget, int AKey, TBlockType ABlock, TCriteriaMaterial AMaterial,
+                 const TCellPoint& AWell, bool ANewSection);
 
   // The container that holds the well at (c, r) by its block type; nullptr for a position without
   // a well.

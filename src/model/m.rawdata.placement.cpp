@@ -129,13 +129,8 @@ void TRawdataContainer::AssignDefault(TCriteriaMaterial AMaterial)
         // A row shorter than the plate has no well here.
         if (c >= rows[r].size())
           throw EListError::ItemNotFound();
-        const TCellPoint well = TCellPoint::Create(c, r, -1, rows[r][c]);
-        if (target.Contains(key))
-          target.AddPoint(key, well);
-        else
-          target.AddSectionCell(key, TSectionCell::Create(key + 1, block, CriteriaAt(AMaterial, c, r), well));
-        FBlockTypes.SetItems(c, r, block);
-        FCellIdx.SetItems(c, r, key);
+        PlaceWell(target, key, block, CriteriaAt(AMaterial, c, r), TCellPoint::Create(c, r, -1, rows[r][c]),
+                  !target.Contains(key));
       }
   } catch (...) {
     // Every well goes back to the unassigned wells: none is left in two places or in none. The
@@ -175,14 +170,8 @@ int TRawdataContainer::AssignManual(int c, int r, TCriteriaMaterial AMaterial, T
       // A failed search leaves the start where it is, so the remaining rounds fail as well.
       if (!FRawData.FindEmptyPoint(ADir, pt, taken))
         continue;
-      const TCellPoint well = taken.LastPoint();
       // The section is created with its first well, which registers the subject's ID there.
-      if (placed == 0)
-        target.AddSectionCell(dstIdx, TSectionCell::Create(dstIdx + 1, block, AMaterial, well));
-      else
-        target.AddPoint(dstIdx, well);
-      FBlockTypes.SetItems(pt.c, pt.r, block);
-      FCellIdx.SetItems(pt.c, pt.r, dstIdx);
+      PlaceWell(target, dstIdx, block, AMaterial, taken.LastPoint(), placed == 0);
       ++placed;
       if (ADir == mdHorizontal)
         ++c;
@@ -229,13 +218,7 @@ int TRawdataContainer::AssignRandom(const TMatPoint& APoint, TCriteriaMaterial A
       TSectionCell taken;
       if (FRawData.Extract(APoint, taken)) {
         log.Send(QStringLiteral("[%d] %d, %d: %s"), QVariantList{dstIdx, APoint.c, APoint.r, CriteriaName(AMaterial)});
-        const TCellPoint well = taken.LastPoint();
-        if (continues)
-          target.AddPoint(dstIdx, well);
-        else
-          target.AddSectionCell(dstIdx, TSectionCell::Create(dstIdx + 1, block, AMaterial, well));
-        FBlockTypes.SetItems(well.Col, well.Row, block);
-        FCellIdx.SetItems(well.Col, well.Row, dstIdx);
+        PlaceWell(target, dstIdx, block, AMaterial, taken.LastPoint(), !continues);
         placed = 1;
       }
     } catch (...) {

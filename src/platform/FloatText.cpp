@@ -127,35 +127,35 @@ std::optional<double> TextToFloat(const QString& text, QChar decimalSeparator)
     ++first;  // from_chars takes no plus sign; the minus is put back below
   const auto [end, ec] = std::from_chars(first, last, value);
   if (ec == std::errc::result_out_of_range) {
-    // Overflow or underflow: tell them apart by the decimal magnitude of the text.
-    long long magnitude = 0;
-    bool seenPoint = false, seenDigit = false;
-    long long exponent = 0;
+    // Overflow or underflow: the text's decimal magnitude (digits before the point, less the zeros
+    // that lead the fraction, plus the exponent) tells them apart.
     const char* p = first;
-    for (; p < last && *p != 'e'; ++p) {
-      if (*p == '.') {
-        seenPoint = true;
-      } else if (*p != '0' || seenDigit) {
-        if (!seenDigit && seenPoint)
-          magnitude = -magnitude;
-        seenDigit = true;
-        if (!seenPoint)
-          ++magnitude;
-      } else if (seenPoint && !seenDigit) {
-        ++magnitude;  // counts leading zeros after the point (negated above)
-      }
+    long long intDigits = 0, fracZeros = 0;
+    while (p < last && *p == '0')
+      ++p;
+    for (; p < last && *p >= '0' && *p <= '9'; ++p)
+      ++intDigits;
+    if (p < last && *p == '.') {
+      ++p;
+      if (intDigits == 0)
+        for (; p < last && *p == '0'; ++p)
+          ++fracZeros;
+      while (p < last && *p >= '0' && *p <= '9')
+        ++p;
     }
-    if (p < last) {
+    long long exponent = 0;
+    if (p < last && *p == 'e') {
       const char* q = p + 1;
-      bool negExp = false;
+      const bool negExp = q < last && *q == '-';
       if (q < last && (*q == '-' || *q == '+'))
-        negExp = *q++ == '-';
+        ++q;
       for (; q < last; ++q)
         exponent = std::min<long long>(exponent * 10 + (*q - '0'), 1000000000LL);
       if (negExp)
         exponent = -exponent;
     }
-    value = magnitude + exponent > 0 ? HUGE_VAL : 0.0;
+    const long long magnitude = (intDigits > 0 ? intDigits : -fracZeros) + exponent;
+    value = magnitude > 0 ? HUGE_VAL : 0.0;
   } else if (ec != std::errc() || end != last) {
     return std::nullopt;
   }

@@ -2,16 +2,6 @@
 
 #include "FloatText.h"
 
-namespace {
-
-QString Fixed(double value, int decimals)
-{
-  QString text = QString::number(value, 'f', decimals);
-  return text;
-}
-
-}  // namespace
-
 QString Format(const QString& format, const QVariantList& args)
 {
   QString out;
@@ -50,7 +40,7 @@ QString Format(const QString& format, const QVariantList& args)
       case 's': out.append(arg.toString()); break;
       case 'd': out.append(QString::number(arg.toLongLong())); break;
       case 'u': out.append(QString::number(arg.toULongLong())); break;
-      case 'f': out.append(Fixed(arg.toDouble(), precision < 0 ? 2 : precision)); break;
+      case 'f': out.append(QString::number(arg.toDouble(), 'f', precision < 0 ? 2 : precision)); break;
       case 'g': out.append(FloatToStr(arg.toDouble())); break;
       case 'x': out.append(QString::number(arg.toULongLong(), 16).toUpper()); break;
       case 'p':

@@ -27,13 +27,7 @@ public:
         ADD_FAILURE() << "no unassigned well at " << APoints[i].c << "," << APoints[i].r;
         return key;
       }
-      const TCellPoint well = taken.LastPoint();
-      if (i == 0)
-        target.AddSectionCell(key, TSectionCell::Create(key + 1, block, AMaterial, well));
-      else
-        target.AddPoint(key, well);
-      FBlockTypes.SetItems(well.Col, well.Row, block);
-      FCellIdx.SetItems(well.Col, well.Row, key);
+      PlaceWell(target, key, block, AMaterial, taken.LastPoint(), i == 0);
     }
     return key;
   }

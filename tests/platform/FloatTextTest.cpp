@@ -62,6 +62,10 @@ TEST(TextToFloat, NumberGrammar)
   EXPECT_TRUE(std::isinf(*TextToFloat(QStringLiteral("1e999"), u'.')));
   EXPECT_TRUE(std::isinf(*TextToFloat(QStringLiteral("-1e999"), u'.')));
   EXPECT_EQ(*TextToFloat(QStringLiteral("1e-999"), u'.'), 0.0);
+  // Out of range without an exponent: by the digits alone.
+  EXPECT_TRUE(std::isinf(*TextToFloat(QStringLiteral("1") + QString(400, u'0'), u'.')));
+  EXPECT_EQ(*TextToFloat(QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1"), u'.'), 0.0);
+  EXPECT_TRUE(std::isinf(*TextToFloat(QStringLiteral("0.001e312"), u'.')));
 }
 
 TEST(Format, Specifiers)
