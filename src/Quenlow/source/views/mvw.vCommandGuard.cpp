@@ -1,0 +1,38 @@
+#include "mvw.vCommandGuard.h"
+
+#include "Exceptions.h"
+#include "mvw.vSeams.h"
+
+#include <exception>
+#include <new>
+
+QString CurrentExceptionMessage()
+{
+  try {
+    throw;
+  } catch (const Exception& e) {
+    return e.Message();
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("Out of memory");
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+}
+
+bool GuardedRun(QWidget* AParent, const std::function<void()>& AStep)
+{
+  try {
+    AStep();
+    return true;
+  } catch (...) {
+    const QString message = CurrentExceptionMessage();
+    // The box itself must not let anything escape into the event loop either.
+    try {
+      Seams().ErrorBox(AParent, message);
+    } catch (...) {
+    }
+    return false;
+  }
+}
