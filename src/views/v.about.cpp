@@ -74,7 +74,7 @@ void TvAbout::Open(QWidget* AOwner) { TvForm::OpenModal<TvAbout>(AOwner, {}); }
 void TvAbout::HTMLabel1AnchorClick(const QString& AAnchor)
 {
   if (AAnchor == QLatin1String("EULA"))
-    TvEula::Open(this, FOption);
+    TvEula::OpenWith(this, FOption);
   else if (AAnchor == WebAddress())
     ShellOpen(AAnchor);
 }

@@ -62,7 +62,9 @@ TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
   FButtonAgree->setVisible(!agreed);
   FButtonCancel->setVisible(!agreed);
   FButtonOk->setVisible(agreed);
-  (agreed ? FButtonOk : FButtonAgree)->setDefault(true);
+  // Enter never agrees unless "I Agree" has the focus.
+  if (agreed)
+    FButtonOk->setDefault(true);
 
   // Two equal halves: "I Agree" to the right of the left one, "Cancel" left and "OK" right in
   // the other.
@@ -88,9 +90,9 @@ TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
   RetranslateUi();
 }
 
-bool TvEula::Open(QWidget* AOwner) { return Open(AOwner, GetOptionService()); }
+bool TvEula::Open(QWidget* AOwner) { return OpenWith(AOwner, GetOptionService()); }
 
-bool TvEula::Open(QWidget* AOwner, TsvcOption* AOption)
+bool TvEula::OpenWith(QWidget* AOwner, TsvcOption* AOption)
 {
   return TvForm::OpenModal<TvEula>(AOwner, {}, AOption, nullptr);
 }
