@@ -1,5 +1,6 @@
 #include "v.rawdata.grid.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -257,6 +258,11 @@ void TRawdataGrid::mouseDoubleClickEvent(QMouseEvent* AEvent)
 
 void TRawdataGrid::keyPressEvent(QKeyEvent* AEvent)
 {
+  // Keys that reach the grid while a cell is edited belong to the editor.
+  if (FEditor) {
+    QCoreApplication::sendEvent(FEditor, AEvent);
+    return;
+  }
   const bool extend = AEvent->modifiers().testFlag(Qt::ShiftModifier);
   const QPoint cur = FCurrent;
   switch (AEvent->key()) {
