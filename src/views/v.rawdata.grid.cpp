@@ -199,8 +199,9 @@ void TRawdataGrid::mousePressEvent(QMouseEvent* AEvent)
     QAbstractScrollArea::mousePressEvent(AEvent);
     return;
   }
-  if (FEditor)
-    CommitEdit();
+  // A click elsewhere ends the edit: an accepted text is stored, a refused one forgotten.
+  if (FEditor && !CommitEdit())
+    CancelEdit();
   int col = -1;
   int row = -1;
   FPressed = CellAt(AEvent->position().toPoint(), col, row);
@@ -309,8 +310,8 @@ void TRawdataGrid::keyPressEvent(QKeyEvent* AEvent)
 bool TRawdataGrid::focusNextPrevChild(bool ANext)
 {
   // Tab leaves the grid; with the editor open it first ends the edit.
-  if (FEditor)
-    CommitEdit();
+  if (FEditor && !CommitEdit())
+    CancelEdit();
   return QAbstractScrollArea::focusNextPrevChild(ANext);
 }
 
