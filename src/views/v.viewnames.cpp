@@ -193,7 +193,12 @@ TvViewNames::TvViewNames(TRawdataContainer& AModel, QWidget* AParent) : TvForm(A
   FGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FGrid->setCornerButtonEnabled(false);
   FGrid->installEventFilter(this);
-  layout->addWidget(FGrid, 1);
+  auto* gridRow = new QHBoxLayout;
+  gridRow->setContentsMargins(10, 8, 10, 8);
+  gridRow->addWidget(FGrid, 0, Qt::AlignLeft | Qt::AlignTop);
+  gridRow->addStretch(1);
+  layout->addLayout(gridRow);
+  layout->addStretch(1);
   layout->addWidget(Separator(this, "Shape3"));
 
   auto* buttons = new QHBoxLayout;
@@ -247,6 +252,10 @@ void TvViewNames::LoadIDs()
   for (int r = 0; r < PlateRows; ++r)
     rows << QString(QChar(u'A' + r));
   FGrid->setVerticalHeaderLabels(rows);
+  // The grid is exactly as large as its cells.
+  const int frame = 2 * FGrid->frameWidth();
+  FGrid->setFixedSize(FGrid->verticalHeader()->width() + FGrid->columnCount() * 64 + frame,
+                      FGrid->horizontalHeader()->height() + PlateRows * 22 + frame);
   // Only a well that carries a name can be edited.
   for (int r = 0; r < FGrid->rowCount(); ++r)
     for (int c = 0; c < FGrid->columnCount(); ++c) {
