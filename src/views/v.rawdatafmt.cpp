@@ -110,19 +110,27 @@ QRadioButton* PlainRadio(QWidget* AParent, QVBoxLayout* ALayout, const char* ANa
 
 }  // namespace
 
+// The panel's subscription to the formatter, recognisable so the panel removes only its own.
+struct TvRawdataFmt::TFormaterListener {
+  TvRawdataFmt* View;
+  void operator()(int AStep) const { View->FormaterChange(AStep); }
+};
+
 TvRawdataFmt::TvRawdataFmt(TRawdataFormater& AFormater, QWidget* AParent) : TvForm(AParent), FFormater(AFormater)
 {
   setObjectName(QStringLiteral("vRawdataFmt"));
   BuildUi();
-  FFormater.OnChange = [this](int AStep) { FormaterChange(AStep); };
+  FFormater.OnChange = TFormaterListener{this};
   FItrPanel = PanelStd;
   RetranslateUi();
 }
 
 TvRawdataFmt::~TvRawdataFmt()
 {
-  // The formatter outlives the panel; it must not call into a destroyed view.
-  FFormater.OnChange = nullptr;
+  // The formatter outlives the panel; it must not call into a destroyed view. A newer panel may
+  // have taken the subscription over already.
+  if (const auto* listener = FFormater.OnChange.target<TFormaterListener>(); listener && listener->View == this)
+    FFormater.OnChange = nullptr;
 }
 
 void TvRawdataFmt::BuildUi()

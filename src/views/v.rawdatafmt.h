@@ -60,6 +60,7 @@ protected:
   void RetranslateUi() override;
 
 private:
+  struct TFormaterListener;
   void BuildUi();
   void RadioClick();
   void ButtonClearClick();
