@@ -74,7 +74,6 @@ TTestPropertyInputs::TTestPropertyInputs(QWidget* AParent) : QObject(AParent)
   EditTestNum = makeEdit("EditTestNum", "LabelTestNum", LabelTestNum);
   EditBatchNum = makeEdit("EditBatchNum", "LabelBatchNum", LabelBatchNum);
   EditOperator = makeEdit("EditOperator", "LabelOperator", LabelOperator);
-  UpdateDateFormat();
   SetDateTime(Seams().Now());
   Retranslate();
 }
@@ -117,6 +116,8 @@ void TTestPropertyInputs::UpdateDateFormat() { DatePicker->setDisplayFormat(Form
 
 void TTestPropertyInputs::Retranslate()
 {
+  // A language change brings the culture's short date format along.
+  UpdateDateFormat();
   Label1->setText(Tr("Test Date:"));
   DatePicker->setToolTip(Tr("select a date"));
   LabelTestNum->setText(Tr("&Test Number:"));
