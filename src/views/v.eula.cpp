@@ -1,6 +1,7 @@
 #include "v.eula.h"
 
 #include "mAssert.h"
+#include "mvw.vCommandGuard.h"
 #include "svc.option.h"
 
 #include <QFile>
@@ -53,7 +54,7 @@ TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
   FButtonCancel->setAutoDefault(false);
   FButtonOk = new QPushButton(this);
   FButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-  connect(FButtonAgree, &QPushButton::clicked, this, [this] { ButtonAgreeClick(); });
+  connect(FButtonAgree, &QPushButton::clicked, this, [this] { GuardedRun(this, [this] { ButtonAgreeClick(); }); });
   connect(FButtonCancel, &QPushButton::clicked, this, [this] { Reject(); });
   connect(FButtonOk, &QPushButton::clicked, this, [this] { Accept(); });
 
