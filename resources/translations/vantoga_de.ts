@@ -218,7 +218,7 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Save to change</source>
-        <translation>Änderungen speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
