@@ -22,9 +22,8 @@ status=0
 for ts in "${ts_files[@]}"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  # The same options as scripts/translations, so the copy is what that script would write.
-  (cd "$root" && "$lupdate" -silent -recursive -extensions cpp,h,ui -no-obsolete -locations none -no-ui-lines \
-     src -ts "$copy")
+  # Exactly what scripts/translations would write, into the copy.
+  LUPDATE="$lupdate" LUPDATE_QUIET=1 "$root/scripts/translations" "$copy"
   # One line per problem: "context: source" (line breaks shown as \n).
   problems="$(awk '
     function decode(s) {
