@@ -234,7 +234,7 @@ void TvStdResult::FillEdits()
     EditIntercept->setText(ResultText::Fixed(line.cX0(), 4));
     EditSlope->setText(ResultText::Fixed(line.bX1(), 4));
     EditCorreCoef->setText(ResultText::Fixed(line.CorrelCoef(), 2));
-    SetMark(line.CorrelCoef() > 0.98);
+    SetMark(CorrelationPasses(line.CorrelCoef()));
   } else {
     EditIntercept->clear();
     EditSlope->clear();
@@ -321,9 +321,6 @@ void TvStdResult::Clear()
   for (int r = 1; r < cGridSize; ++r)
     for (int c = 1; c < cGridSize; ++c)
       SetCell(c, r, QString());
-  // The N/A marks are texts of the panel, not results.
-  SetCell(3, 3, QStringLiteral("N/A"));
-  SetCell(3, 4, QStringLiteral("N/A"));
   SetStdChartPoints(PartsOf(FChart, FSeriesStd, FSeriesFormula), {}, {});
   LabelResult->clear();
   EditIntercept->clear();
