@@ -115,3 +115,22 @@ TEST_F(StdResultExport, FailedWriteIsReportedAndKeepsTheFormerFile)
   // No byte-order mark: the file starts with "V" as a UTF-16LE code unit.
   EXPECT_EQ(bytes.left(4), QByteArray("V\0e\0", 4));
 }
+
+TEST_F(StdResultExport, RunDateInTheUsersOrder)
+{
+  LoadExportPlate(cmNil_Antigen);
+  TvStdResult panel(Plate, StdCalc, FI18n.get());
+  panel.Initialize();
+  auto runDate = [&] { return panel.GetExportText().split(QStringLiteral("\r\n"))[4].split(u'\t')[1]; };
+  FI18n->SetDateFmtIdx(dfYYYYMMDD);
+  EXPECT_EQ(runDate(), QStringLiteral("2026/03/14"));
+  FI18n->SetDateFmtIdx(dfMMDDYYYY);
+  EXPECT_EQ(runDate(), QStringLiteral("03/14/2026"));
+  // A stored order outside the three offered reads as the default order of the short date format.
+  FI18n->SetDateFmtIdx(7);
+  EXPECT_EQ(runDate(), QStringLiteral("14/03/2026"));
+  // Without the localisation service: the default form, the short date and the time of day.
+  TvStdResult bare(Plate, StdCalc, nullptr);
+  bare.Initialize();
+  EXPECT_EQ(bare.GetExportText().split(QStringLiteral("\r\n"))[4].split(u'\t')[1], QStringLiteral("14/03/2026 12:00:00"));
+}
