@@ -222,6 +222,29 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>TvStdResult</name>
+    <message>
+        <source>ELISA Results</source>
+        <translation>ELISA-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Intercept:</source>
+        <translation>Achsenabschnitt:</translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation>Steigung:</translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient:</source>
+        <translation>Korrelationskoeffizient:</translation>
+    </message>
+    <message>
+        <source>Calculated Plots:</source>
+        <translation>Berechnete Kurve:</translation>
+    </message>
+</context>
+<context>
     <name>TvTestProperty</name>
     <message>
         <source>Test Property</source>
