@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <new>
 
 namespace {
 
@@ -223,30 +224,29 @@ void TSectionCell::Write(int AIdx, QTextStream* ABuf) const
 
 TGeneralInfo TGeneralInfo::Create(const QStringList& ASectionValues)
 {
-  using H = TStringsValuesHelper;
-  const QStringList& list = ASectionValues;
+  const TStringsValuesIndex values(ASectionValues);
   TGeneralInfo info;
-  for (const QString& line : list) {
+  for (const QString& line : ASectionValues) {
     const QString key = TMemIniFile::KeyOf(line);
     if (key.startsWith(QLatin1String("CurveType")))
-      info.FCurveType = H::ValueAsInteger(list, QStringLiteral("CurveType"));
+      info.FCurveType = values.ValueAsInteger(QStringLiteral("CurveType"));
     else if (key == QLatin1String("RunNumber"))
-      info.FRunNumber = H::ValueAsString(list, key);
+      info.FRunNumber = values.ValueAsString(key);
     else if (key == QLatin1String("KitBatchNumber"))
-      info.FKitBatchNumber = H::ValueAsString(list, key);
+      info.FKitBatchNumber = values.ValueAsString(key);
     else if (key == QLatin1String("Operator"))
-      info.FOperator = H::ValueAsString(list, key);
+      info.FOperator = values.ValueAsString(key);
     else if (key == QLatin1String("DataRows"))
-      info.FDataRows = H::ValueAsInteger(list, key);
+      info.FDataRows = values.ValueAsInteger(key);
     else if (key == QLatin1String("DataCols"))
-      info.FDataCols = H::ValueAsInteger(list, key);
+      info.FDataCols = values.ValueAsInteger(key);
     else if (key == QLatin1String("DecimalSeperator"))
-      info.FDecimalSeparator = H::ValueAsChar(list, key);
+      info.FDecimalSeparator = values.ValueAsChar(key);
     else if (key == QLatin1String("DateSeperator"))
-      info.FDateSeparator = H::ValueAsChar(list, key);
+      info.FDateSeparator = values.ValueAsChar(key);
   }
   try {
-    info.FRunDate = StrToRunDate(H::ValueAsString(list, QStringLiteral("RunDate")), info.FDateSeparator);
+    info.FRunDate = StrToRunDate(values.ValueAsString(QStringLiteral("RunDate")), info.FDateSeparator);
   } catch (const Exception& error) {
     throw EFileError(QStringLiteral("RunDate: ") + error.Message());
   }
@@ -364,6 +364,14 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
   } catch (const Exception& error) {
     RestoreState(former);
     throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"), {QDir::toNativeSeparators(AFileName), error.Message()}));
+  } catch (const std::bad_alloc&) {
+    RestoreState(former);
+    throw EFileError(Format(QStringLiteral("Cannot open \"%s\": there is not enough memory to read it"),
+                            {QDir::toNativeSeparators(AFileName)}));
+  } catch (const std::exception& error) {
+    RestoreState(former);
+    throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"),
+                            {QDir::toNativeSeparators(AFileName), QString::fromLocal8Bit(error.what())}));
   } catch (...) {
     RestoreState(former);
     throw;
