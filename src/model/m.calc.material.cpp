@@ -103,6 +103,8 @@ int TMaterialCalc::Add(const TSectionValues& AValues, TCriteriaMaterial ATubeSet
 
 bool TMaterialCalc::Execute(double ASlope, double AInterCept)
 {
+  VASSERT(!FExecuted, "Execute runs once after each Clear");
+  FExecuted = true;
   QString error;
   try {
     for (TMaterial m : AllMaterials()) {
@@ -142,6 +144,7 @@ void TMaterialCalc::Clear()
   }
   FValuePos.clear();
   FCriteriaMaterial = cmNone;
+  FExecuted = false;
 }
 
 bool TMaterialCalc::ExistsValues(TMaterial AKey, int AIdx) const

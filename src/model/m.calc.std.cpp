@@ -3,6 +3,7 @@
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
 #include "Format.h"
+#include "mAssert.h"
 #include "mExceptions.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ void TStdCalc::Clear()
   FCV.clear();
   FErCode = TErrorSet::All();
   FHasResult = false;
+  FExecuted = false;
   if (OnClear)
     OnClear();
 }
@@ -119,6 +121,8 @@ bool TStdCalc::AllFinite(const std::vector<double>& ASpreads) const
 
 bool TStdCalc::Execute()
 {
+  VASSERT(!FExecuted, "Execute runs once after each Clear");
+  FExecuted = true;
   FHasResult = true;
   // The flags keep the state Clear left (all set) until the level rules run.
   if (FSrc.size() < 2)
