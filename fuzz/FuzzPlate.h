@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets share: a plate with a look at its parts, the open plate every input
 // starts from, a scratch folder, and the checks that abort (and so report) a broken property.
-#include "m.rawdata.container.h"
+#include "RawdataContainerAccess.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -15,15 +15,15 @@
 
 class TFuzzPlate : public TRawdataContainer {
 public:
-  using TRawdataContainer::TPlateState;
+  using TPlateState = TRawdataContainerAccess::TPlateState;
 
-  TPlateState State() const { return SaveState(); }
-  void SetState(const TPlateState& AState) { RestoreState(AState); }
-  const TRawDataCellContainer& RawData() const { return FRawData; }
-  const TSectionCellContainer& Stds() const { return FStds; }
-  const TSectionCellContainer& Mtrls() const { return FMtrls; }
-  const TRawDataSeed& Seed() const { return FSeed; }
-  int CellIdx(int c, int r) const { return FCellIdx(c, r); }
+  TPlateState State() const { return TRawdataContainerAccess::State(*this); }
+  void SetState(const TPlateState& AState) { TRawdataContainerAccess::SetState(*this, AState); }
+  const TRawDataCellContainer& RawData() const { return TRawdataContainerAccess::RawData(*this); }
+  const TSectionCellContainer& Stds() const { return TRawdataContainerAccess::Stds(*this); }
+  const TSectionCellContainer& Mtrls() const { return TRawdataContainerAccess::Mtrls(*this); }
+  const TRawDataSeed& Seed() const { return TRawdataContainerAccess::Seed(*this); }
+  int CellIdx(int c, int r) const { return TRawdataContainerAccess::CellIdx(*this, c, r); }
 };
 
 [[noreturn]] inline void Broken(const char* AWhat, const QString& ADetail = QString())
@@ -40,7 +40,7 @@ inline void Require(bool ACondition, const char* AWhat, const QString& ADetail =
 
 inline void RequireSound(const TFuzzPlate& APlate, const char* AWhen)
 {
-  const QString error = APlate.InvariantError();
+  const QString error = TRawdataContainerAccess::InvariantError(APlate);
   Require(error.isEmpty(), AWhen, error);
 }
 

@@ -325,21 +325,19 @@ void TRawdataContainer::SaveToFile(const QString& AFileName, bool AContainsPrope
 void TRawdataContainer::LoadFromFile(const QString& AFileName)
 {
   TChangeScope scope(*this);
-  // The new plate is built in place of the open one, which comes back whole on any failure.
-  const TPlateState former = SaveState();
   try {
     const TQFmtBuf buf(AFileName);
     if (!buf.HasGeneralInfo() && buf.CellCnt() == 0)
       throw EFileError(QStringLiteral("the file holds no plate (no [GeneralInfo] and no [Cell] section)"));
 
-    TPlateState empty;
-    empty.FBlockTypes.Fill(btEmpty);
-    empty.FCellIdx.Fill(-1);
-    empty.FColCount = PlateCols;
-    RestoreState(empty);
-    FProperties.Assign(buf.Properties());
+    // The new plate is built aside and takes the open one's place only when complete.
+    TPlateState next;
+    next.FBlockTypes.Fill(btEmpty);
+    next.FCellIdx.Fill(-1);
+    next.FColCount = PlateCols;
+    next.FProperties.Assign(buf.Properties());
 
-    TLoadTarget target{FRawData, FStds, FMtrls, FBlockTypes, FCellIdx, {}};
+    TLoadTarget target{next.FRawData, next.FStds, next.FMtrls, next.FBlockTypes, next.FCellIdx, {}};
     for (int idx = 0; idx < buf.CellCnt(); ++idx) {
       if (!buf.HasSection(idx))
         throw EFileError(Format(QStringLiteral("[Cell%d] is missing: the blocks must be numbered 0 to %d without gaps"),
@@ -356,25 +354,20 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
     for (int r = 0; r < PlateRows; ++r) {
       QStringList values;
       for (int c = 0; c < PlateCols; ++c)
-        if (const TSectionCellContainer* container = WellContainer(c, r))
+        if (const TSectionCellContainer* container = WellContainerOf(next, c, r))
           values.append(container->MatValues(c, r));
-      FSeed.AddValues(values);
-      FColCount = static_cast<int>(values.size());
+      next.FSeed.AddValues(values);
+      next.FColCount = static_cast<int>(values.size());
     }
+    CommitState(std::move(next));
   } catch (const Exception& error) {
-    RestoreState(former);
     throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"), {QDir::toNativeSeparators(AFileName), error.Message()}));
   } catch (const std::bad_alloc&) {
-    RestoreState(former);
     throw EFileError(Format(QStringLiteral("Cannot open \"%s\": there is not enough memory to read it"),
                             {QDir::toNativeSeparators(AFileName)}));
   } catch (const std::exception& error) {
-    RestoreState(former);
     throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"),
                             {QDir::toNativeSeparators(AFileName), QString::fromLocal8Bit(error.what())}));
-  } catch (...) {
-    RestoreState(former);
-    throw;
   }
   scope.Release();
   CodeSite().Send(FSeed.Text());

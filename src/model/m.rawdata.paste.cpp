@@ -2,13 +2,6 @@
 
 #include "mExceptions.h"
 
-void TRawdataContainer::ParseSeed(const QStringList& ASrc)
-{
-  FColCount = -1;
-  FSeed.Clear();
-  ParseSeedInto(ASrc, FSeed, FColCount);
-}
-
 void TRawdataContainer::ParseSeedInto(const QStringList& ASrc, TRawDataSeed& ASeed, int& AColCount, TSeedRows* ARows)
 {
   for (int i = 0; i < PlateRows; ++i) {
@@ -39,28 +32,15 @@ void TRawdataContainer::Paste(const QStringList& ASrc, int AColCount)
 {
   (void)AColCount; // the caller's count of the first line; the lines themselves decide
   TChangeScope scope(*this);
-  // The new plate is built aside and only then takes the place of the former one, so a failure
-  // leaves the former plate as it was.
-  TRawDataSeed seed;
-  int colCount = -1;
+  // The new plate is built aside: no layout, the pasted values as unassigned wells.
+  TPlateState next;
+  next.FColCount = -1;
   TSeedRows rows;
-  ParseSeedInto(ASrc, seed, colCount, &rows);
-  TRawDataCellContainer rawData;
-  TMat<TBlockType> blockTypes{btEmpty};
-  TMat<int> cellIdx{-1};
-  FillRawCells(rows, rawData, blockTypes, cellIdx);
-  TGeneralInfo properties = FProperties;
-  properties.SetDataSize(1, PlateRows + 1);
-  properties.SetDataSize(2, colCount + 1);
-
-  // Nothing below fails.
-  FSeed = std::move(seed);
-  FColCount = colCount;
-  FRawData = std::move(rawData);
-  FBlockTypes = blockTypes;
-  FCellIdx = cellIdx;
-  FProperties = std::move(properties);
-  FMtrls.Clear();
-  FStds.Clear();
+  ParseSeedInto(ASrc, next.FSeed, next.FColCount, &rows);
+  FillRawCells(rows, next.FRawData, next.FBlockTypes, next.FCellIdx);
+  next.FProperties = FProperties;
+  next.FProperties.SetDataSize(1, PlateRows + 1);
+  next.FProperties.SetDataSize(2, next.FColCount + 1);
+  CommitState(std::move(next));
   scope.Done();
 }

@@ -1,6 +1,7 @@
 #include "mAssert.h"
 #include "mCodeSite.h"
 #include "mExceptions.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "mCodeSite.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "FormatSettings.h"
 #include "TestSupport.h"
+#include "LogCapture.h"
 
 #include <QLocale>
 

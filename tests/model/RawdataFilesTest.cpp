@@ -6,6 +6,7 @@
 #include "CodeSiteLogger.h"
 #include "FormatSettings.h"
 #include "m.rawdata.qfmtbuf.h"
+#include "LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "svc.h"
 #include "svc.i18n.h"
 #include "svc.option.h"
+#include "LogCapture.h"
 
 #include <set>
 
