@@ -29,11 +29,6 @@ bool Above(double a, double b)
   return o == TValueOrder::Greater || o == TValueOrder::Unordered;
 }
 
-bool AllFiniteIn(const std::vector<double>& AValues)
-{
-  return std::all_of(AValues.begin(), AValues.end(), [](double v) { return std::isfinite(v); });
-}
-
 bool FiniteLine(const TFormulaCalc& ALine)
 {
   return std::isfinite(ALine.cX0()) && std::isfinite(ALine.bX1()) && std::isfinite(ALine.CorrelCoef());
@@ -115,8 +110,9 @@ void TStdCalc::CheckReplicateSets() const
 
 bool TStdCalc::AllFinite(const std::vector<double>& ASpreads) const
 {
-  return AllFiniteIn(FMean) && AllFiniteIn(FLn) && AllFiniteIn(FLog10) && AllFiniteIn(FStdDev) &&
-         AllFiniteIn(FCV) && AllFiniteIn(ASpreads) && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);
+  using FloatCheck::AllFinite;
+  return AllFinite(FMean) && AllFinite(FLn) && AllFinite(FLog10) && AllFinite(FStdDev) && AllFinite(FCV) &&
+         AllFinite(ASpreads) && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);
 }
 
 bool TStdCalc::Execute()
