@@ -16,8 +16,8 @@
 // Interpretation of one subject.
 enum TMaterialCalcResult : std::uint8_t { mrNegative = 0, mrPositive = 1, mrIndeterminate = 2 };
 
-// Arithmetic of the calculations. C++ floating point raises nothing, so the cases the floating-point
-// unit would have trapped are raised here with the platform's exceptions.
+// Arithmetic of the calculations. C++ floating point raises nothing, so a division by zero, a
+// logarithm of 0 or below and an overflow are raised here as the program's math exceptions.
 namespace CalcMath {
 
 // Order of a against b when values within a tolerance count as equal. A value that is not finite

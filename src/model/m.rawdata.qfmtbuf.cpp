@@ -113,7 +113,7 @@ TQFmtBuf::TSection::TSection(const QStringList& ASrc) : FList(ASrc)
         FPoints.push_back(TCellPoint::Create(values.ValueAsString(key)));
       } else if (key == QLatin1String("CriteriaType")) {
         int value = OrdinalValue(values, key);
-        if (value == 8)  // an older writer's number for a standard
+        if (value == 8)  // files may also name a standard 8
           value = cmStandard;
         FMaterial = ToCriteriaMaterial(value);
       } else if (key == QLatin1String("FixedID")) {

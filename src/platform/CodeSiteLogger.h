@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 enum class TLogKind : std::uint8_t { Message, Error, EnterMethod, ExitMethod };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Floating-point arithmetic that raises where the platform's floating-point unit trapped:
-// C++ raises nothing, so a result that is not finite is turned into the platform's exception here.
+// Floating-point arithmetic that raises: C++ raises nothing, so a result that is not finite is
+// turned into the program's math exception here.
 #include <vector>
 
 namespace FloatCheck {

@@ -294,7 +294,7 @@ TEST(RawdataFiles, KitLayoutsAreWrittenByteForByteAndReadBack)
   }
 }
 
-TEST(RawdataFiles, DocumentedExampleOpensAndIsWrittenAgainUnchanged)
+TEST(RawdataFiles, HandLaidExampleOpensAndIsWrittenAgainUnchanged)
 {
   const QString example = DataFile(QStringLiteral("example_layout.qff"));
   TTestPlate plate;
