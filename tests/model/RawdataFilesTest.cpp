@@ -779,8 +779,9 @@ TEST(RawdataFiles, FloodsOfRepeatedContentOpenInLinearTime)
     TTestPlate opened;
     ASSERT_NO_THROW(opened.LoadFromFile(path)) << RaisedMessage([&] { opened.LoadFromFile(path); }).toStdString();
     EXPECT_EQ(opened.Mtrls().Count(), c.Subjects);
-    if (c.Subjects == 1)
+    if (c.Subjects == 1) {
       EXPECT_EQ(Layout(opened), Layout(expected));
+    }
     EXPECT_EQ(opened.Mtrls().SectionCells(0).ID, QStringLiteral("ID 1"));
     EXPECT_EQ(opened.Properties().RunNumber(), QStringLiteral("R1"));
     EXPECT_EQ(opened.Properties().RunDate(), DayCount(2017, 5, 24));
@@ -807,9 +808,11 @@ TEST(RawdataFiles, OnlyRegularFilesOfAPlausibleSizeAreRead)
   const QString fifo = folder.File(QStringLiteral("fifo.qdf"));
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   EXPECT_THAT(refusal(fifo), HasSubstr("the file cannot be read (it is not a regular file)"));
-  for (const char* device : {"/dev/zero", "/dev/null", "/dev/urandom"})
-    if (QFile::exists(QString::fromLatin1(device)))
+  for (const char* device : {"/dev/zero", "/dev/null", "/dev/urandom"}) {
+    if (QFile::exists(QString::fromLatin1(device))) {
       EXPECT_THAT(refusal(QString::fromLatin1(device)), HasSubstr("it is not a regular file")) << device;
+    }
+  }
   EXPECT_THAT(refusal(folder.File(QString())), HasSubstr("the file cannot be read (file to open is a directory)"));
   const QString fifoLink = folder.File(QStringLiteral("fifo-link.qdf"));
   ASSERT_TRUE(QFile::link(fifo, fifoLink));
