@@ -157,10 +157,11 @@ private:
   };
 
   // Everything that makes up the plate. An operation on the whole plate that can fail builds the
-  // new plate aside in one of these (from SaveState or from nothing) and puts it in place with
-  // CommitState, which only moves: a failure leaves the open plate as it was. Placement changes a
-  // few wells per click and records them in the containers' change journals instead, because a
-  // copy of the whole plate would cost more than the click itself.
+  // new plate aside, here in one of these (from SaveState or from nothing), and puts it in place
+  // with CommitState, which only moves: a failure leaves the open plate as it was. (Paste builds
+  // just the parts it replaces aside.) Placement changes a few wells per click and records them in
+  // the containers' change journals instead, because a copy of the whole plate would cost more
+  // than the click itself.
   struct TPlateState {
     TGeneralInfo FProperties;
     TRawDataSeed FSeed;

@@ -32,15 +32,28 @@ void TRawdataContainer::Paste(const QStringList& ASrc, int AColCount)
 {
   (void)AColCount; // the caller's count of the first line; the lines themselves decide
   TChangeScope scope(*this);
-  // The new plate is built aside: no layout, the pasted values as unassigned wells.
-  TPlateState next;
-  next.FColCount = -1;
+  // The new plate is built aside, as every operation on the whole plate does; only the parts a
+  // paste replaces are built (the sections simply go), which keeps a paste cheap.
+  TRawDataSeed seed;
+  int colCount = -1;
   TSeedRows rows;
-  ParseSeedInto(ASrc, next.FSeed, next.FColCount, &rows);
-  FillRawCells(rows, next.FRawData, next.FBlockTypes, next.FCellIdx);
-  next.FProperties = FProperties;
-  next.FProperties.SetDataSize(1, PlateRows + 1);
-  next.FProperties.SetDataSize(2, next.FColCount + 1);
-  CommitState(std::move(next));
+  ParseSeedInto(ASrc, seed, colCount, &rows);
+  TRawDataCellContainer rawData;
+  TMat<TBlockType> blockTypes{btEmpty};
+  TMat<int> cellIdx{-1};
+  FillRawCells(rows, rawData, blockTypes, cellIdx);
+  TGeneralInfo properties = FProperties;
+  properties.SetDataSize(1, PlateRows + 1);
+  properties.SetDataSize(2, colCount + 1);
+
+  // Nothing below fails.
+  FSeed = std::move(seed);
+  FColCount = colCount;
+  FRawData = std::move(rawData);
+  FBlockTypes = blockTypes;
+  FCellIdx = cellIdx;
+  FProperties = std::move(properties);
+  FMtrls.Clear();
+  FStds.Clear();
   scope.Done();
 }
