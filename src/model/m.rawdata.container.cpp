@@ -273,6 +273,8 @@ std::vector<TCellPoint> TRawdataContainer::PointsByIds(int Idx) const { return F
 
 QString TRawdataContainer::IDs(int Idx) const { return FMtrls.SectionCells(Idx).ID; }
 
+TCriteriaMaterial TRawdataContainer::CriteriaMaterials(int Idx) const { return FMtrls.SectionCells(Idx).CriteriaMaterial; }
+
 namespace {
 TSectionValues SectionValues(const TSectionCellContainer& ASections)
 {

@@ -110,6 +110,8 @@ public:
   // Subjects by index ("Item not found" at or beyond CellCount).
   std::vector<TCellPoint> PointsByIds(int Idx) const;
   QString IDs(int Idx) const;
+  // The tube set the subject was laid out for.
+  TCriteriaMaterial CriteriaMaterials(int Idx) const;
 
   // One array per section in key order, one element per well in point order, NaN for a well that
   // is not a number.
