@@ -17,7 +17,8 @@ QFont RptFont(double APointSize, bool ABold, bool AItalic)
   font.setBold(ABold);
   font.setItalic(AItalic);
   font.setHintingPreference(QFont::PreferNoHinting);
-  font.setStyleStrategy(QFont::PreferOutline);
+  // No ligatures: the PDF text must read back letter for letter.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
   return font;
 }
 

@@ -199,14 +199,18 @@ TEST(ReportTemplate, BeforePrintRulesByTypeAndTubeSet)
     const std::string what = std::string(c.Name) + " type " + std::to_string(c.Type) + " tubes " +
                              std::to_string(int(c.Tubes)) + " cols " + std::to_string(c.ColCount);
     EXPECT_EQ(object->Visible, c.Visible) << what;
-    if (c.Left >= 0)
+    if (c.Left >= 0) {
       EXPECT_EQ(object->Left, c.Left) << what;
-    if (c.Width >= 0)
+    }
+    if (c.Width >= 0) {
       EXPECT_EQ(object->Width, c.Width) << what;
-    if (c.Top >= 0)
+    }
+    if (c.Top >= 0) {
       EXPECT_EQ(object->Top, c.Top) << what;
-    if (c.Text)
+    }
+    if (c.Text) {
       EXPECT_EQ(static_cast<TRptMemo&>(*object).Text, QString::fromLatin1(c.Text)) << what;
+    }
   }
   // The three-tube table takes the two-tube table's place, measured from its own template place.
   const TReportSource source = MakeReportSource(cmNil_Antigen_Mitogen, 4);
