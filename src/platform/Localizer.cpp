@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
@@ -147,6 +148,8 @@ TLocalizer::~TLocalizer()
 {
   if (FTranslator)
     QCoreApplication::removeTranslator(FTranslator.get());
+  if (FQtTranslator)
+    QCoreApplication::removeTranslator(FQtTranslator.get());
 }
 
 int TLocalizer::CultureIndex() const
@@ -186,9 +189,22 @@ void TLocalizer::Apply()
       translator.reset();
     }
   }
+  // Qt's own texts follow when the system has them; without them they stay in English.
+  std::unique_ptr<QTranslator> qtTranslator;
+  if (translator) {
+    qtTranslator = std::make_unique<QTranslator>();
+    if (qtTranslator->load(FCulture.Locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(qtTranslator.get());
+    else
+      qtTranslator.reset();
+  }
   if (FTranslator)
     QCoreApplication::removeTranslator(FTranslator.get());
+  if (FQtTranslator)
+    QCoreApplication::removeTranslator(FQtTranslator.get());
   FTranslator = std::move(translator);
+  FQtTranslator = std::move(qtTranslator);
 
   const QLocale locale = FCulture.IsEmpty() ? FUserLocale : FCulture.Locale();
   QLocale::setDefault(locale);

@@ -66,6 +66,8 @@ private:
   QList<TCultureInfo> FCultures;
   TCultureInfo FCulture;
   std::unique_ptr<QTranslator> FTranslator;
+  // Qt's own texts (standard buttons, file and print dialogs) in the same language.
+  std::unique_ptr<QTranslator> FQtTranslator;
 };
 
 // Texts that code translates at run time, under one translation context.
