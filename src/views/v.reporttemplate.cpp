@@ -15,8 +15,6 @@ constexpr double cOdWidth = 54;
 // How far the three-tube table sits below the two-tube table in the template.
 constexpr double cTableGap = 120;
 
-const QColor cGridLine(0x80, 0x80, 0x80);
-
 struct TMemoSpec {
   double Left, Top, Width, Height;
 };
@@ -210,7 +208,7 @@ struct TCell {
 };
 
 void AddTable(TRptBand& ABand, const QString& APrefix, double ATop, const std::vector<double>& AWidths,
-              const std::vector<TCell>& ACells, int ARows)
+              const std::vector<TCell>& ACells)
 {
   constexpr double headHeight = 28;
   constexpr double rowHeight = 20;
@@ -223,7 +221,7 @@ void AddTable(TRptBand& ABand, const QString& APrefix, double ATop, const std::v
     const double height = cell.Row < 0 ? headHeight : cell.RowSpan * rowHeight;
     TRptMemo& memo = AddLabel(ABand, APrefix + QString::number(++n), QString::fromUtf8(cell.Text),
                               {lefts[static_cast<std::size_t>(cell.Column)], top, AWidths[static_cast<std::size_t>(cell.Column)], height},
-                              cell.Row < 0 ? 8 : 8, cell.Row < 0);
+                              8, cell.Row < 0);
     memo.AllowHtml = true;
     memo.Alignment = Qt::AlignCenter;
     memo.Frame = fsAll;
@@ -232,7 +230,6 @@ void AddTable(TRptBand& ABand, const QString& APrefix, double ATop, const std::v
     if (cell.Row < 0)
       memo.FillColor = QColor(0xE8, 0xE8, 0xE8);
   }
-  (void)ARows;
 }
 
 void BuildInterpretationTables(TRptBand& AFooter, double ATop)
@@ -258,7 +255,7 @@ void BuildInterpretationTables(TRptBand& AFooter, double ATop)
       {2, 3, 1, "Indeterminate"},
       {3, 3, 1, "Result are indeterminate for TB Antigen responsiveness"},
   };
-  AddTable(AFooter, QStringLiteral("M2Memo"), ATop, {80, 200, 100, 338}, two, 4);
+  AddTable(AFooter, QStringLiteral("M2Memo"), ATop, {80, 200, 100, 338}, two);
   const std::vector<TCell> three = {
       {0, -1, 1, "Nil<br>(IU/mL)"},
       {1, -1, 1, "TB Antigen minus Nil<br>(IU/mL)"},
@@ -284,7 +281,7 @@ void BuildInterpretationTables(TRptBand& AFooter, double ATop)
       {1, 5, 1, "Any"},
       {2, 5, 1, "Any"},
   };
-  AddTable(AFooter, QStringLiteral("M3Memo"), ATop + cTableGap, {80, 200, 120, 100, 218}, three, 6);
+  AddTable(AFooter, QStringLiteral("M3Memo"), ATop + cTableGap, {80, 200, 120, 100, 218}, three);
 }
 
 void BuildRawData(TRptPage& APage)
