@@ -361,6 +361,9 @@ void TvReport::ButtonPrintClick()
       return;
     }
     printer.setCopyCount(EditCopies->value());
+    // Both sides, as the template asks; the print dialog may change it.
+    if (FPrepared->Duplex)
+      printer.setDuplex(QPrinter::DuplexLongSide);
     printer.setDocName(tr("Tessaly Result"));
     if (!TPrinterProperties::DocOpen(index, this))
       return;
