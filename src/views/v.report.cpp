@@ -364,7 +364,8 @@ void TvReport::ButtonPrintClick()
     // Both sides, as the template asks; the print dialog may change it.
     if (FPrepared->Duplex)
       printer.setDuplex(QPrinter::DuplexLongSide);
-    printer.setDocName(tr("Tessaly Result"));
+    // The job is named as the report is titled (a fixed text of the report).
+    printer.setDocName(QStringLiteral("Tessaly Result"));
     if (!TPrinterProperties::DocOpen(index, this))
       return;
     FPrepared->Print(printer);
