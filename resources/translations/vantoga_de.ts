@@ -222,6 +222,105 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>TvReport</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Kopien:</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Druckereigenschaften</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Print Standard Curve and Plate Formatting</source>
+        <translation>Standardkurve und Plattenbelegung drucken</translation>
+    </message>
+    <message>
+        <source>All Subjects (Group Report)</source>
+        <translation>Alle Proben (Gruppenbericht)</translation>
+    </message>
+    <message>
+        <source>All Subjects (Individual Report)</source>
+        <translation>Alle Proben (Einzelberichte)</translation>
+    </message>
+    <message>
+        <source>Single Subject Report</source>
+        <translation>Bericht einer Probe</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Probe:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Choose a subject to show its report.</source>
+        <translation>Wählen Sie eine Probe, um ihren Bericht anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>The plate holds no subject results, so this report has nothing to show.</source>
+        <translation>Die Platte enthält keine Probenergebnisse; dieser Bericht hat nichts anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>No printer is available. Install a printer or save the report as PDF.</source>
+        <translation>Kein Drucker verfügbar. Installieren Sie einen Drucker oder speichern Sie den Bericht als PDF.</translation>
+    </message>
+    <message>
+        <source>No free file name could be made for %1.</source>
+        <translation>Für %1 konnte kein freier Dateiname gebildet werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 would lie outside the PDF folder.</source>
+        <translation>Die Datei %1 läge außerhalb des PDF-Ordners.</translation>
+    </message>
+    <message>
+        <source>Cannot create the file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The PDF folder %1 does not exist.</source>
+        <translation>Der PDF-Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The PDF of %1 could not be written.</source>
+        <translation>Das PDF von %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nil control must be ≤ 8.0 IU/mL for a subject to have a valid Tessaly result.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Nil level is the subject&apos;s background response; it is subtracted from the TB Antigen result. Fewer than 0.25% of subjects in clinical studies had a Nil level above 8.0 IU/mL.&lt;br&gt;&lt;br&gt;The cut-off of the Marevo test is 0.35 IU/mL above Nil, with TB Antigen minus Nil at least 25% of the Nil value; above it, infection with &lt;i&gt;M. tuberculosis&lt;/i&gt; is likely.&lt;br&gt;&lt;br&gt;The size of the measured level does not show the stage or degree of infection, the level of immune responsiveness, or the likelihood of progression to active disease. A positive result does not show active disease: when disease is suspected, chest X-ray and sputum examination serve to confirm or exclude it.&lt;br&gt;&lt;br&gt;A Mitogen control tube may be added when a poor response because of immunosuppression is suspected.&lt;br&gt;&lt;br&gt;More is found in the interpretation section of the Marevo package insert.</source>
+        <translation>&lt;b&gt;Der Nil-Wert muss ≤ 8,0 IU/mL sein, damit eine Probe ein gültiges Tessaly-Ergebnis hat.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Der Nil-Wert ist die Hintergrundreaktion der Probe; er wird vom TB-Antigen-Ergebnis abgezogen. Weniger als 0,25 % der Proben in klinischen Studien hatten einen Nil-Wert über 8,0 IU/mL.&lt;br&gt;&lt;br&gt;Der Grenzwert des Marevo-Tests liegt bei 0,35 IU/mL über Nil, wobei TB-Antigen minus Nil mindestens 25 % des Nil-Werts betragen muss; darüber ist eine Infektion mit &lt;i&gt;M. tuberculosis&lt;/i&gt; wahrscheinlich.&lt;br&gt;&lt;br&gt;Die Höhe des gemessenen Werts zeigt weder Stadium oder Ausmaß der Infektion noch die Stärke der Immunantwort oder die Wahrscheinlichkeit des Fortschreitens zur aktiven Erkrankung. Ein positives Ergebnis zeigt keine aktive Erkrankung: Bei Verdacht auf eine Erkrankung dienen Röntgenaufnahme des Thorax und Sputumuntersuchung zu ihrer Bestätigung oder ihrem Ausschluss.&lt;br&gt;&lt;br&gt;Ein Mitogen-Kontrollröhrchen kann hinzugefügt werden, wenn eine schwache Reaktion infolge einer Immunsuppression vermutet wird.&lt;br&gt;&lt;br&gt;Mehr dazu im Abschnitt zur Auswertung der Packungsbeilage des Marevo-Tests.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nil control must be ≤ 8.0 IU/mL and Mitogen - Nil must be ≥ 0.5 IU/mL OR TB Antigen - nil must be ≥ 0.35 IU/mL for a subject to have a valid Tessaly result.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Mitogen control usually gives the greatest response. An OD above the reader&apos;s measuring limit does not affect the interpretation. The Nil level is the subject&apos;s background response; it is subtracted from the TB Antigen and Mitogen results. Fewer than 0.25% of subjects in clinical studies had a Nil level above 8.0 IU/mL.&lt;br&gt;&lt;br&gt;The cut-off of the Marevo test is 0.35 IU/mL above Nil, with TB Antigen minus Nil at least 25% of the Nil value; above it, infection with &lt;i&gt;M. tuberculosis&lt;/i&gt; is likely.&lt;br&gt;&lt;br&gt;The size of the measured level does not show the stage or degree of infection, the level of immune responsiveness, or the likelihood of progression to active disease. A positive result does not show active disease: when disease is suspected, chest X-ray and sputum examination serve to confirm or exclude it.&lt;br&gt;&lt;br&gt;More is found in the interpretation section of the Marevo package insert.</source>
+        <translation>&lt;b&gt;Der Nil-Wert muss ≤ 8,0 IU/mL sein und Mitogen - Nil ≥ 0,5 IU/mL ODER TB-Antigen - Nil ≥ 0,35 IU/mL, damit eine Probe ein gültiges Tessaly-Ergebnis hat.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Die Mitogen-Kontrolle gibt gewöhnlich die stärkste Reaktion. Eine OD über der Messgrenze des Lesegeräts beeinflusst die Auswertung nicht. Der Nil-Wert ist die Hintergrundreaktion der Probe; er wird von den Ergebnissen für TB-Antigen und Mitogen abgezogen. Weniger als 0,25 % der Proben in klinischen Studien hatten einen Nil-Wert über 8,0 IU/mL.&lt;br&gt;&lt;br&gt;Der Grenzwert des Marevo-Tests liegt bei 0,35 IU/mL über Nil, wobei TB-Antigen minus Nil mindestens 25 % des Nil-Werts betragen muss; darüber ist eine Infektion mit &lt;i&gt;M. tuberculosis&lt;/i&gt; wahrscheinlich.&lt;br&gt;&lt;br&gt;Die Höhe des gemessenen Werts zeigt weder Stadium oder Ausmaß der Infektion noch die Stärke der Immunantwort oder die Wahrscheinlichkeit des Fortschreitens zur aktiven Erkrankung. Ein positives Ergebnis zeigt keine aktive Erkrankung: Bei Verdacht auf eine Erkrankung dienen Röntgenaufnahme des Thorax und Sputumuntersuchung zu ihrer Bestätigung oder ihrem Ausschluss.&lt;br&gt;&lt;br&gt;Mehr dazu im Abschnitt zur Auswertung der Packungsbeilage des Marevo-Tests.</translation>
+    </message>
+</context>
+<context>
     <name>TvStdResult</name>
     <message>
         <source>ELISA Results</source>
