@@ -1,5 +1,7 @@
 #include "v.reporttemplate.h"
 
+#include "v.stdresult.text.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
@@ -575,8 +577,8 @@ namespace {
 
 QString RunDateText(double ARunDate)
 {
-  // A run date that was never entered is the zero day: it prints empty.
-  if (ARunDate == 0.0)
+  // A run date that was never entered prints empty.
+  if (!ResultText::RunDateEntered(ARunDate))
     return QString();
   static const QDate zero(1899, 12, 30);
   const QDate date = zero.addDays(static_cast<qint64>(std::trunc(ARunDate)));

@@ -131,10 +131,13 @@ TEST(ReportTemplate, VariablesReadTheirCells)
 
 TEST(ReportTemplate, RunDateNeverEnteredPrintsEmpty)
 {
-  TReportSource source = MakeReportSource(cmNil_Antigen, 2);
-  source.Properties.FRunDate = 0;
-  const TReportTemplate tmpl(source, rtGroup, false);
-  EXPECT_EQ(tmpl.GetValue(QStringLiteral("RunDate")), QString());
+  // Zero is a plate never given properties; the smallest date is what a file without one reads as.
+  for (const double never : {0.0, MinRunDate}) {
+    TReportSource source = MakeReportSource(cmNil_Antigen, 2);
+    source.Properties.FRunDate = never;
+    const TReportTemplate tmpl(source, rtGroup, false);
+    EXPECT_EQ(tmpl.GetValue(QStringLiteral("RunDate")), QString()) << never;
+  }
 }
 
 namespace {
