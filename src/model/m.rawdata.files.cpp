@@ -7,12 +7,12 @@
 #include "CodeSiteLogger.h"
 #include "Format.h"
 #include "RegIniFile.h"
+#include "SaveFile.h"
 #include "mAssert.h"
 #include "mStringsHelper.h"
 
 #include <QDate>
 #include <QDir>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <array>
@@ -37,19 +37,6 @@ void WriteLine(QTextStream& ABuf, const QString& ALine) { ABuf << ALine << QStri
 void WriteValue(QTextStream& ABuf, const QString& AName, const QString& AValue)
 {
   WriteLine(ABuf, AName + u'=' + Written(AValue));
-}
-
-QByteArray EncodeUtf16Le(const QString& AText)
-{
-  QByteArray bytes;
-  bytes.reserve(2 + 2 * AText.size());
-  bytes.append(static_cast<char>(0xFF));
-  bytes.append(static_cast<char>(0xFE));
-  for (const QChar ch : AText) {
-    bytes.append(static_cast<char>(ch.unicode() & 0xFF));
-    bytes.append(static_cast<char>(ch.unicode() >> 8));
-  }
-  return bytes;
 }
 
 // A point text's number field: a decimal integer, and one that stays one after subtracting 1.
@@ -302,24 +289,8 @@ void TRawdataContainer::SaveToFile(const QString& AFileName, bool AContainsPrope
       for (int key : container->Keys())
         container->SectionCells(key).Write(idx++, &buf);
   }
-  const QByteArray bytes = EncodeUtf16Le(text);
-
   // Written aside and put in place only when complete: a failure leaves the former file as it was.
-  const QString shown = QDir::toNativeSeparators(AFileName);
-  // Unbuffered, so that a short write (file size limit, full disk) is seen here: a buffered
-  // QSaveFile can commit a truncated file as a success.
-  QSaveFile file(AFileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw EFileError(Format(QStringLiteral("Cannot create \"%s\": %s"), {shown, file.errorString()}));
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-    if (n <= 0)
-      throw EFileError(Format(QStringLiteral("Cannot write \"%s\": %s"), {shown, file.errorString()}));
-    done += static_cast<qsizetype>(n);
-  }
-  if (!file.commit())
-    throw EFileError(Format(QStringLiteral("Cannot write \"%s\": %s"), {shown, file.errorString()}));
+  SaveFileAtomically(AFileName, Utf16LeBytes(text, true));
 }
 
 void TRawdataContainer::LoadFromFile(const QString& AFileName)

@@ -1,5 +1,7 @@
 #include "v.stdresult.text.h"
 
+#include "SaveFile.h"
+
 #include "Exceptions.h"
 #include "Format.h"
 #include "FormatSettings.h"
@@ -10,7 +12,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTime>
 
 #include <cmath>
@@ -111,27 +112,7 @@ QString RunDate(double ARunDate, const TsvcI18n* AI18n)
 
 void WriteUtf16File(const QString& AFileName, const QString& AText)
 {
-  QByteArray bytes;
-  bytes.reserve(AText.size() * 2);
-  for (const QChar ch : AText) {
-    const char16_t unit = ch.unicode();
-    bytes.append(static_cast<char>(unit & 0xFF));
-    bytes.append(static_cast<char>(unit >> 8));
-  }
-  const QString shown = QDir::toNativeSeparators(AFileName);
-  // Unbuffered, so that a short write (full disk, size limit) is seen here and not committed.
-  QSaveFile file(AFileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw EFileError(Format(QStringLiteral("Cannot create \"%s\": %s"), {shown, file.errorString()}));
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-    if (n <= 0)
-      throw EFileError(Format(QStringLiteral("Cannot write \"%s\": %s"), {shown, file.errorString()}));
-    done += static_cast<qsizetype>(n);
-  }
-  if (!file.commit())
-    throw EFileError(Format(QStringLiteral("Cannot write \"%s\": %s"), {shown, file.errorString()}));
+  SaveFileAtomically(AFileName, Utf16LeBytes(AText, false));
 }
 
 }  // namespace ResultText
