@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -536,6 +537,49 @@ TEST_F(MainWindowTest, TheRemainingCommandsLogOpenOrClose)
   W->show();
   Run("ActionExit");
   EXPECT_FALSE(W->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Prefixes every text of the main window's own context, so a test sees what was translated.
+class TMarkingTranslator : public QTranslator {
+public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* AContext, const char* ASource, const char* = nullptr, int = -1) const override
+  {
+    if (qstrcmp(AContext, "TvMain") == 0 || qstrcmp(AContext, "ribbon.main") == 0)
+      return QStringLiteral("T:") + QString::fromUtf8(ASource);
+    return {};
+  }
+};
+
+TEST_F(MainWindowTest, TranslatedCaptionsReachTheRibbonExceptTheFixedOnes)
+{
+  TMarkingTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(A("ActionOpen")->text(), QStringLiteral("T:&Open"));
+  EXPECT_EQ(W->Ribbon()->QuickAccessButtons().at(1)->text(), QStringLiteral("T:Open"));
+  EXPECT_EQ(W->Ribbon()->AppMenuButton()->text(), QStringLiteral("T:File"));
+  EXPECT_EQ(A("ActionFmt2Item")->text(), QStringLiteral("Tubes (Nil, Antigen)"));
+  EXPECT_EQ(A("ActionMakerSite")->text(), QStringLiteral("Quillmark"));
+  QCoreApplication::removeTranslator(&translator);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(W->Ribbon()->QuickAccessButtons().at(1)->text(), QStringLiteral("Open"));
+}
+
+TEST_F(MainWindowTest, NoTwoCommandsShareAShortcut)
+{
+  PasteValid();
+  Default2();
+  Run("ActionTestProperty");
+  Run("ActionFmtManual");
+  EXPECT_TRUE(ShortcutConflicts(*W).isEmpty());
+  EXPECT_EQ(A("ActionPaste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+  EXPECT_EQ(A("ActionClearTest")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+  EXPECT_EQ(A("ActionNewTest")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 }  // namespace
