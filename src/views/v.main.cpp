@@ -534,6 +534,7 @@ void TvMain::CloseFmtPanel()
 void TvMain::ForgetResults()
 {
   GetStdCalc().Clear();
+  GetMaterialCalc().Clear();
   FStdResult->Clear();
   FMtrlResult->Clear();
   ActionCalc->setEnabled(GetRawdataContainer().HasStd());

@@ -4,6 +4,7 @@
 
 #include "CodeSiteLogger.h"
 #include "mUtils.Windows.Shell.h"
+#include "v.rawdata.grid.h"
 #include "v.rawdatafmt.h"
 #include "v.testproperty.h"
 #include "v.testproperty.inputs.h"
@@ -580,6 +581,32 @@ TEST_F(MainWindowTest, NoTwoCommandsShareAShortcut)
   EXPECT_EQ(A("ActionPaste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
   EXPECT_EQ(A("ActionClearTest")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
   EXPECT_EQ(A("ActionNewTest")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheOpenedLayoutEditorPlacesStandardsByClicksInTheGrid)
+{
+  W->show();
+  PasteValid();
+  Run("ActionFmtManual");
+  ASSERT_TRUE(W->FmtPanelShown());
+  TRawdataGrid* grid = W->Rawdata()->Grid();
+  QTest::qWait(20);
+  const QRect cell = grid->CellRect(1, 1);
+  ASSERT_FALSE(cell.isEmpty());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  EXPECT_TRUE(GetRawdataContainer().HasStd());
+  EXPECT_TRUE(A("ActionCalc")->isEnabled()) << "a placed standard can be calculated at once";
+  EXPECT_TRUE(W->HasUnsavedWork());
+  // Closed through the ribbon's toggle, clicks place nothing any more.
+  Run("ActionFmtManual");
+  EXPECT_FALSE(W->FmtPanelShown());
+  const int standards = GetRawdataContainer().StdCount();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->CellRect(3, 5).center());
+  EXPECT_EQ(GetRawdataContainer().StdCount(), standards);
 }
 
 }  // namespace
