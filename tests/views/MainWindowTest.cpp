@@ -531,6 +531,7 @@ TEST_F(MainWindowTest, TheRemainingCommandsLogOpenOrClose)
   SetUrlOpener(former);
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
+  EXPECT_EQ(opened[0], QUrl(TvMain::MakerSite()));
 
   Run("ActionOption");
   Run("ActionAbout");
