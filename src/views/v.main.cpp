@@ -400,6 +400,8 @@ void TvMain::RetranslateUi()
                                         "<a href=\"OnPropertiesClick\" style=\"color:#0080C0;\">%2</a>")
                              .arg(tr("No properties have been defined.").toHtmlEscaped(),
                                   tr("Click here to edit.").toHtmlEscaped()));
+  // The run date follows the short date format of the new language.
+  UpdateStatusFields();
   TranslatorAfterTranslate();
 }
 
@@ -447,13 +449,18 @@ void TvMain::UpdateDataActions(bool AEnable)
 
 void TvMain::UpdateStatusBar()
 {
+  UpdateStatusFields();
+  UpdateNoPropPanel();
+}
+
+void TvMain::UpdateStatusFields()
+{
   const TGeneralInfo& info = GetRawdataContainer().Properties();
   const bool set = info.FHasValue;
   StatusTestDate->setText(set && info.FRunDate > 0 ? RunDateText(info.FRunDate) : QString());
   StatusTestNum->setText(set ? info.FRunNumber : QString());
   StatusKitBatch->setText(set ? info.FKitBatchNumber : QString());
   StatusOperator->setText(set ? info.FOperator : QString());
-  UpdateNoPropPanel();
 }
 
 void TvMain::UpdateNoPropPanel()

@@ -411,6 +411,13 @@ TEST_F(MainWindowTest, StatusBarShowsThePropertiesAndClearAllEmptiesIt)
   EXPECT_EQ(W->StatusValue(QStringLiteral("StatusTestNum")), QStringLiteral("R-1"));
   EXPECT_EQ(W->StatusValue(QStringLiteral("StatusKitBatch")), QStringLiteral("KB 2"));
   EXPECT_EQ(W->StatusValue(QStringLiteral("StatusOperator")), QStringLiteral("Me"));
+  {
+    // Another language brings another short date format.
+    const TFormatSettingsScope us(TFormatSettings{u'.', u'/', QStringLiteral("M/d/yyyy")});
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(W.get(), &change);
+    EXPECT_EQ(W->StatusValue(QStringLiteral("StatusTestDate")), QStringLiteral("3/14/2026"));
+  }
 
   Run("ActionClearTest");
   for (const char* field : {"StatusTestDate", "StatusTestNum", "StatusKitBatch", "StatusOperator"})
