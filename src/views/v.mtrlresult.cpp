@@ -47,16 +47,12 @@ QFont PanelFont(int APixels, bool ABold = false)
 }
 
 // The tube set of the plate: the first subject section's, judged by its wells.
+// The plate's tube set is the first subject's; a subject of the other set has no values.
 TCriteriaMaterial PlateTubeSet(const TRawdataContainer& ARawdata)
 {
   if (ARawdata.CellCount() == 0)
     return cmNone;
-  const std::size_t wells = ARawdata.PointsByIds(0).size();
-  if (wells == static_cast<std::size_t>(WellCount(cmNil_Antigen)))
-    return cmNil_Antigen;
-  if (wells == static_cast<std::size_t>(WellCount(cmNil_Antigen_Mitogen)))
-    return cmNil_Antigen_Mitogen;
-  return cmNone;
+  return ARawdata.CriteriaMaterials(0);
 }
 
 }  // namespace

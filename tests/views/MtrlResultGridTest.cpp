@@ -132,6 +132,28 @@ TEST_F(MtrlResultGrid, ThreeTubePlate)
   EXPECT_EQ(grid.Cells(0, 29), QString());
 }
 
+// Hand placement may mix the kits: the first subject's kit counts, even when that subject is
+// incomplete, and a subject of the other kit has no values.
+TEST_F(MtrlResultGrid, TubeSetIsTheFirstSubjectsKitNotItsWellCount)
+{
+  LoadExportPlate(cmNil_Antigen);
+  TvStdResult std(Plate, StdCalc, FI18n.get());
+  std.Initialize();
+  Plate.ClearSamples();
+  Plate.AssignRandom({0, 0}, cmNil_Antigen_Mitogen);
+  Plate.AssignRandom({1, 0}, cmNil_Antigen_Mitogen);
+  Plate.AssignRandom({2, 0}, cmNil_Antigen);
+  Plate.AssignRandom({3, 0}, cmNil_Antigen);
+  ASSERT_EQ(Plate.CellCount(), 2);
+  TvMtrlResult grid(Plate, MaterialCalc, StdCalc, FI18n.get());
+  ASSERT_TRUE(grid.Initailize());
+
+  EXPECT_EQ(grid.CriteriaMaterial(), cmNil_Antigen_Mitogen);
+  EXPECT_EQ(grid.LabelText(), QStringLiteral("Tubes (Nil, Antigen, Mitogen)"));
+  EXPECT_EQ(grid.Cells(6, 1), QStringLiteral("Data Missing"));
+  EXPECT_EQ(grid.Cells(6, 2), QStringLiteral("Data Missing"));
+}
+
 TEST_F(MtrlResultGrid, WellTextsAsIUmL)
 {
   // With the line given, IU/mL equals the OD.
