@@ -147,6 +147,9 @@ bool TvRawdata::GridCellValidate(int ACol, int ARow, const QString& AValue)
 {
   if (AValue.isEmpty() || !IsNumberText(AValue, FormatSettings().DecimalSeparator))
     return false;
+  // An editor left with the value as it was changes nothing; storing it would report a change.
+  if (AValue == FContainer.MatValues(ACol - 1, ARow - 1))
+    return true;
   return GuardedRun(this, [&] { FContainer.SetMatValues(ACol - 1, ARow - 1, AValue); });
 }
 

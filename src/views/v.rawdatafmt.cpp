@@ -282,7 +282,7 @@ void TvRawdataFmt::BuildUi()
   for (QRadioButton* radio : {RadioStd, RadioSample, RadioM2, RadioM3})
     connect(radio, &QRadioButton::clicked, this, [this] { GuardedRun(this, [this] { RadioClick(); }); });
   for (QRadioButton* radio : {RadioVertical, RadioHorizontal, RadioRandom})
-    connect(radio, &QRadioButton::clicked, this, [this] { GuardedRun(this, [this] { UpdateItrPanels(); }); });
+    connect(radio, &QRadioButton::clicked, this, [this] { GuardedRun(this, [this] { RadioItrClick(); }); });
   connect(ButtonClear, &QPushButton::clicked, this, [this] { GuardedRun(this, [this] { ButtonClearClick(); }); });
   connect(ButtonClose, &QToolButton::clicked, this, [this] { GuardedRun(this, [this] { ButtonCloseClick(); }); });
 }
@@ -306,6 +306,15 @@ void TvRawdataFmt::RadioClick()
   const QString item = ItemText();
   ButtonClear->setText(tr("Clear All %s").replace(QStringLiteral("%s"), item));
   Label6->setText(item + tr(" Orientation"));
+  UpdateItrPanels();
+}
+
+void TvRawdataFmt::RadioItrClick()
+{
+  // Only "Random" can be clicked while a random group misses wells. The plate goes on with its
+  // incomplete set, so a fresh group here would make the indicator name the wrong level or tube.
+  if (!FFormater.CanInit())
+    return;
   UpdateItrPanels();
 }
 

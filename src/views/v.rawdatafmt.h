@@ -63,6 +63,7 @@ private:
   struct TFormaterListener;
   void BuildUi();
   void RadioClick();
+  void RadioItrClick();
   void ButtonClearClick();
   void ButtonCloseClick();
   void FormaterChange(int AStep);

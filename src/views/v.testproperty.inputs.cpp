@@ -35,16 +35,19 @@ QString OneLine(QString AText)
 
 }  // namespace
 
+// The day is the whole part toward zero and the time of day its distance from it, also before the
+// zero day, as the data file reads a run date.
 double DateTimeToRunDate(const QDateTime& AValue)
 {
   const double days = static_cast<double>(ZeroDay().daysTo(AValue.date()));
-  return days + AValue.time().msecsSinceStartOfDay() / MSecsPerDay;
+  const double time = AValue.time().msecsSinceStartOfDay() / MSecsPerDay;
+  return days < 0 ? days - time : days + time;
 }
 
 QDateTime RunDateToDateTime(double AValue)
 {
-  const double days = std::floor(AValue);
-  const int msecs = static_cast<int>(std::lround((AValue - days) * MSecsPerDay));
+  const double days = std::trunc(AValue);
+  const int msecs = static_cast<int>(std::lround(std::fabs(AValue - days) * MSecsPerDay));
   return QDateTime(ZeroDay().addDays(static_cast<qint64>(days)), QTime(0, 0).addMSecs(std::min(msecs, 86399999)));
 }
 

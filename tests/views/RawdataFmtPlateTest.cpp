@@ -252,4 +252,23 @@ TEST_F(RawdataFmtPlateTest, CloseMidGroupThenCalculate)
   EXPECT_EQ(RaisedMessage([&] { incomplete.Execute(); }), QStringLiteral("Standard set 3, S3: the value is missing."));
 }
 
+// "Random" clicked again in the middle of a group: the plate goes on with its incomplete set, so
+// the indicator must go on with it and not start over at the first level.
+TEST_F(RawdataFmtPlateTest, RandomClickedAgainMidGroupKeepsTheIndicatorWithThePlate)
+{
+  Choose(cmStandard, FPanel.RadioRandom);
+  Click({0, 0});
+  Click({0, 1});
+  ASSERT_EQ(EnabledIndicators(), QStringList{"S3"});
+  FPanel.RadioRandom->click();
+  EXPECT_EQ(EnabledIndicators(), QStringList{"S3"});
+  Click({4, 4});
+  EXPECT_EQ(FModel.MatMaterials(4, 4), QStringLiteral("S2"));
+  EXPECT_EQ(EnabledIndicators(), QStringList{"S4"});
+  Click({4, 5});
+  EXPECT_EQ(FModel.MatMaterials(4, 5), QStringLiteral("S3"));
+  EXPECT_EQ(EnabledIndicators(), QStringList{"S1"});
+  EXPECT_TRUE(FFormater.CanInit());
+}
+
 }  // namespace

@@ -148,6 +148,24 @@ TEST_F(RawdataGridEditTest, LeavingTheEditorStoresAnAcceptedTextAndForgetsARefus
   EXPECT_EQ(Grid().Editor(), nullptr);
 }
 
+// Opening a well's editor and leaving it with the value as it was changes nothing, so nothing is
+// reported as changed (results and the saved state stay).
+TEST_F(RawdataGridEditTest, LeavingTheEditorUnchangedReportsNoChange)
+{
+  PastePlate();
+  for (const Qt::Key end : {Qt::Key_Return, Qt::Key_Down}) {
+    ASSERT_NE(OpenEditor(3, 2), nullptr);
+    QTest::keyClick(Grid().Editor(), end);
+    EXPECT_EQ(Grid().Editor(), nullptr);
+    EXPECT_EQ(Model.MatValues(2, 1), QStringLiteral("102"));
+    EXPECT_EQ(DataChanges, 0) << end;
+  }
+  ASSERT_NE(OpenEditor(3, 2), nullptr);
+  Type(QStringLiteral("102.5"));
+  EXPECT_EQ(Model.MatValues(2, 1), QStringLiteral("102.5"));
+  EXPECT_EQ(DataChanges, 1);
+}
+
 TEST_F(RawdataGridEditTest, ArrowsMoveAndShiftExtendTheSelection)
 {
   PastePlate(10);

@@ -275,6 +275,14 @@ TEST(RunDateConversion, RoundTripsDateAndTimeOfDay)
   for (const QDateTime& value : cases)
     EXPECT_EQ(RunDateToDateTime(DateTimeToRunDate(value)), value) << value.toString().toStdString();
   EXPECT_DOUBLE_EQ(DateTimeToRunDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+
+  // Before the zero day the whole part still names the day, as the data file reads it.
+  const QDateTime early(QDate(1899, 12, 29), QTime(6, 0));
+  EXPECT_DOUBLE_EQ(DateTimeToRunDate(early), -1.25);
+  EXPECT_EQ(RunDateToDateTime(DateTimeToRunDate(early)), early);
+  TGeneralInfo info;
+  info.SetRunDate(DateTimeToRunDate(early));
+  EXPECT_TRUE(info.RunDateText().startsWith(QStringLiteral("29"))) << info.RunDateText().toStdString();
 }
 
 }  // namespace
