@@ -131,6 +131,7 @@ void TvMain::ActionOpenExecute()
   GetRawdataContainer().LoadFromFile(path);
   FDataFileName.clear();
   FModified = false;
+  RestartLayoutGroup();
   UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
@@ -192,6 +193,7 @@ void TvMain::ActionFmtLoadExecute()
   // A layout replaces the plate: the remembered data file no longer holds what is shown.
   FDataFileName.clear();
   FModified = false;
+  RestartLayoutGroup();
   UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
@@ -224,6 +226,7 @@ void TvMain::ActionPasteExecute()
     // New values: the remembered data file no longer holds them.
     FDataFileName.clear();
     FModified = true;
+    RestartLayoutGroup();
     SetCurrentPage(pgData);
   }
 }
@@ -237,8 +240,17 @@ void TvMain::ActionFmtExecute(QAction* ASender)
     case 3: GetRawdataContainer().AssignDefault(cmNil_Antigen_Mitogen); break;
     default: break;
   }
+  RestartLayoutGroup();
   UpdateResultActions();
   SetCurrentPage(pgData);
+}
+
+// A plate replaced in the middle of a hand-placed group: the layout editor starts its group again,
+// so its indicator names what the next click places on the new plate.
+void TvMain::RestartLayoutGroup()
+{
+  if (FRawdataFmt)
+    FRawdataFmt->UpdateItrPanels();
 }
 
 void TvMain::ActionFmtManualExecute()
@@ -279,6 +291,7 @@ void TvMain::ActionNewTestExecute()
   FMtrlResult->Clear();
   plate.AssignProperties(properties);
   FModified = false;
+  RestartLayoutGroup();
   SetCurrentPage(pgData);
   UpdateDataActions(false);
   UpdateResultActions();
@@ -294,6 +307,7 @@ void TvMain::ActionClearTestExecute()
   FStdResult->Clear();
   FMtrlResult->Clear();
   FModified = false;
+  RestartLayoutGroup();
   UpdateStatusBar();
   SetCurrentPage(pgData);
   UpdateDataActions(false);

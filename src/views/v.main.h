@@ -131,6 +131,7 @@ private:
   bool ConfirmDiscard();
   // Results never outlive their plate: clears the calculation and both result panels.
   void ForgetResults();
+  void RestartLayoutGroup();
   // The plate changed (values, layout, names, properties).
   void PlateChanged();
   // Closes the layout editor whatever the state of its toggle.

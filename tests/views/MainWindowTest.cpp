@@ -15,6 +15,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -616,6 +617,35 @@ TEST_F(MainWindowTest, TheOpenedLayoutEditorPlacesStandardsByClicksInTheGrid)
   const int standards = GetRawdataContainer().StdCount();
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->CellRect(3, 5).center());
   EXPECT_EQ(GetRawdataContainer().StdCount(), standards);
+}
+
+}  // namespace
+
+namespace {
+
+// A command that replaces the plate in the middle of a random group starts the group again, so
+// the next click places the level the indicator names.
+TEST_F(MainWindowTest, ReplacingThePlateMidGroupRestartsTheLayoutGroup)
+{
+  for (const char* command : {"ActionFmt2Item", "ActionPaste", "ActionClearTest"}) {
+    SCOPED_TRACE(command);
+    W = std::make_unique<TvMain>();
+    W->show();
+    PasteValid();
+    Run("ActionFmtManual");
+    TvRawdataFmt& panel = *W->RawdataFmt();
+    panel.RadioStd->click();
+    panel.RadioRandom->click();
+    TRawdataGrid* grid = W->Rawdata()->Grid();
+    QTest::qWait(20);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->CellRect(1, 1).center());
+    ASSERT_FALSE(GetRawdataFormater().CanInit()) << "the group is under way";
+
+    Seams.Answers.push_back(true);
+    Seams.Clipboard = PlateText();
+    Run(command);
+    EXPECT_TRUE(GetRawdataFormater().CanInit());
+  }
 }
 
 }  // namespace
