@@ -125,6 +125,173 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>TvMain</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>The subjects could not be calculated.</source>
+        <translation>Die Proben konnten nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>The standards failed quality control; there is no report to print.</source>
+        <translation>Die Standards haben die Qualitätskontrolle nicht bestanden; es gibt keinen Bericht zu drucken.</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message>
+        <source>Result Export</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>Recent Tests</source>
+        <translation>Zuletzt geöffnete Tests</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>O&amp;ption</source>
+        <translation>O&amp;ptionen</translation>
+    </message>
+    <message>
+        <source>Abou&amp;t</source>
+        <translation>Inf&amp;o</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;New Test</source>
+        <translation>&amp;Neuer Test</translation>
+    </message>
+    <message>
+        <source>Manual Data Entry</source>
+        <translation>Manuelle Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Belegung</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standardbelegung</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>View Names</source>
+        <translation>Probennamen</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>To Clipboard</source>
+        <translation>In die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>To CSV File</source>
+        <translation>In CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Analyze Result</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Test Date</source>
+        <translation>Testdatum</translation>
+    </message>
+    <message>
+        <source>Test number</source>
+        <translation>Laufnummer</translation>
+    </message>
+    <message>
+        <source>Kit-Batch number</source>
+        <translation>Kit-Charge</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>No properties have been defined.</source>
+        <translation>Es sind keine Testeigenschaften angegeben.</translation>
+    </message>
+    <message>
+        <source>Click here to edit.</source>
+        <translation>Hier klicken zum Bearbeiten.</translation>
+    </message>
+    <message>
+        <source>All contents will be deleted. Are you sure?</source>
+        <translation>Alle Inhalte werden gelöscht. Sind Sie sicher?</translation>
+    </message>
+</context>
+<context>
     <name>TvOption</name>
     <message>
         <source>Tessaly Option</source>
@@ -404,6 +571,181 @@ Präfix: %s</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ribbon.main</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Recent test</source>
+        <translation>Zuletzt geöffneter Test</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open an existing Test.</source>
+        <translation>Einen gespeicherten Test öffnen.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the current test.</source>
+        <translation>Den aktuellen Test speichern.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Saves test under another name.</source>
+        <translation>Den Test unter einem anderen Namen speichern.</translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Change options</source>
+        <translation>Optionen ändern</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents</source>
+        <translation>Inhalt der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>New test</source>
+        <translation>Neuer Test</translation>
+    </message>
+    <message>
+        <source>Create New Test</source>
+        <translation>Einen neuen Test anlegen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles löschen</translation>
+    </message>
+    <message>
+        <source>Clear all cells</source>
+        <translation>Alle Zellen löschen</translation>
+    </message>
+    <message>
+        <source>The contents of all cells are cleared.</source>
+        <translation>Der Inhalt aller Zellen wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Shows the properties of the current test.</source>
+        <translation>Zeigt die Eigenschaften des aktuellen Tests.</translation>
+    </message>
+    <message>
+        <source>Manual Data Entry</source>
+        <translation>Manuelle Dateneingabe</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Belegung</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standardbelegung</translation>
+    </message>
+    <message>
+        <source>Default Format</source>
+        <translation>Standardbelegung</translation>
+    </message>
+    <message>
+        <source>Converts a cells to a table with its format.</source>
+        <translation>Belegt die Zellen nach dem Standardschema.</translation>
+    </message>
+    <message>
+        <source>Tubes (Nil, Antigen)</source>
+        <translation>Röhrchen (Nil, Antigen)</translation>
+    </message>
+    <message>
+        <source>Tubes (Nil, Antigen, Mitogen)</source>
+        <translation>Röhrchen (Nil, Antigen, Mitogen)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Converts a cells to a table with its own format.</source>
+        <translation>Belegt die Zellen nach eigenem Schema.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>View Names</source>
+        <translation>Probennamen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Auswertung</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Results Export</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>To Clipboard</source>
+        <translation>In die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>To CSV File</source>
+        <translation>In CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Data Export</source>
+        <translation>Daten exportieren</translation>
     </message>
 </context>
 </TS>
