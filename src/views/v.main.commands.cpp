@@ -352,6 +352,16 @@ void TvMain::ActionPrintExecute()
   TvReport::Open(*FRawdata, *FStdResult, *FMtrlResult, this);
 }
 
+// The file an export goes to, asked in the data folder, which is remembered; empty when cancelled.
+QString TvMain::AskExportPath(const QString& ACaption)
+{
+  TsvcOption& options = OptionService();
+  const QString path = Seams().SaveFileName(this, Request(ACaption, options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
+  if (!path.isEmpty())
+    options.SetSaveDataPath(FolderOf(path));
+  return path;
+}
+
 void TvMain::ActionDataToClipboardExecute()
 {
   if (!GetStdCalc().HasResult())
@@ -363,13 +373,9 @@ void TvMain::ActionDataToCsvExecute()
 {
   if (!GetStdCalc().HasResult())
     return;
-  TsvcOption& options = OptionService();
-  const QString path =
-      Seams().SaveFileName(this, Request(tr("Export Data"), options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
-  if (path.isEmpty())
-    return;
-  options.SetSaveDataPath(FolderOf(path));
-  FStdResult->ExportToFile(path);
+  const QString path = AskExportPath(tr("Export Data"));
+  if (!path.isEmpty())
+    FStdResult->ExportToFile(path);
 }
 
 void TvMain::ActionResultToClipboardExecute()
@@ -383,13 +389,9 @@ void TvMain::ActionResultToCsvExecute()
 {
   if (!GetStdCalc().HasResult())
     return;
-  TsvcOption& options = OptionService();
-  const QString path =
-      Seams().SaveFileName(this, Request(tr("Result Export"), options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
-  if (path.isEmpty())
-    return;
-  options.SetSaveDataPath(FolderOf(path));
-  FMtrlResult->ExportToCsvFile(path);
+  const QString path = AskExportPath(tr("Result Export"));
+  if (!path.isEmpty())
+    FMtrlResult->ExportToCsvFile(path);
 }
 
 // The heads of the split buttons: their work is in their lists.

@@ -132,6 +132,7 @@ private:
   // Results never outlive their plate: clears the calculation and both result panels.
   void ForgetResults();
   void RestartLayoutGroup();
+  QString AskExportPath(const QString& ACaption);
   // The plate changed (values, layout, names, properties).
   void PlateChanged();
   // Closes the layout editor whatever the state of its toggle.
