@@ -1,0 +1,188 @@
+#include "rpt.objects.h"
+
+#include "rpt.variables.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <cmath>
+
+QFont RptFont(double APointSize, bool ABold, bool AItalic)
+{
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(APointSize * 96.0 / 72.0))));
+  font.setBold(ABold);
+  font.setItalic(AItalic);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  // No ligatures: the PDF text must read back letter for letter.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
+  return font;
+}
+
+TRptMemo::TRptMemo() : Font(RptFont(9)) {}
+TRptMemo::~TRptMemo() = default;
+
+// A copy starts unprepared: the rich text layout belongs to the occurrence it was made for.
+TRptMemo::TRptMemo(const TRptMemo& AOther)
+    : TRptObject(AOther),
+      Text(AOther.Text),
+      Font(AOther.Font),
+      Color(AOther.Color),
+      FillColor(AOther.FillColor),
+      Alignment(AOther.Alignment),
+      WordWrap(AOther.WordWrap),
+      AllowHtml(AOther.AllowHtml),
+      ExpandVariables(AOther.ExpandVariables),
+      Stretch(AOther.Stretch),
+      Frame(AOther.Frame),
+      FrameWidth(AOther.FrameWidth),
+      Padding(AOther.Padding),
+      FResolved(AOther.FResolved),
+      FPrepared(AOther.FPrepared),
+      FDocument(AOther.FDocument)
+{
+}
+
+std::unique_ptr<TRptObject> TRptMemo::Clone() const { return std::make_unique<TRptMemo>(*this); }
+
+void TRptMemo::Prepare(const TRptGetValue& AGetValue)
+{
+  FResolved = ExpandVariables ? RptExpandVariables(Text, AGetValue) : Text;
+  FPrepared = true;
+  FDocument.reset();
+}
+
+namespace {
+
+int TextFlags(const TRptMemo& AMemo)
+{
+  return static_cast<int>(AMemo.Alignment) | (AMemo.WordWrap ? Qt::TextWordWrap : 0);
+}
+
+QRectF InnerRect(const QRectF& ARect, double APadding)
+{
+  return ARect.adjusted(APadding, 0, -APadding, 0);
+}
+
+}  // namespace
+
+void TRptMemo::LayoutHtml() const
+{
+  if (FDocument)
+    return;
+  auto doc = std::make_shared<QTextDocument>();
+  doc->setDocumentMargin(Padding);
+  doc->setDefaultFont(Font);
+  QTextOption option = doc->defaultTextOption();
+  option.setUseDesignMetrics(true);
+  option.setWrapMode(WordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  if (Alignment & Qt::AlignHCenter)
+    option.setAlignment(Qt::AlignHCenter);
+  else if (Alignment & Qt::AlignRight)
+    option.setAlignment(Qt::AlignRight);
+  doc->setDefaultTextOption(option);
+  doc->setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(Color.name()));
+  // Line ends of the text are line breaks, as in the plain memo.
+  QString html = FResolved;
+  html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>")).replace(u'\n', QStringLiteral("<br>"));
+  doc->setHtml(html);
+  doc->setTextWidth(std::max(1.0, Width));
+  FDocument = std::move(doc);
+}
+
+double TRptMemo::NeededHeight() const
+{
+  const QString text = FPrepared ? FResolved : Text;
+  if (AllowHtml) {
+    LayoutHtml();
+    return std::ceil(FDocument->size().height());
+  }
+  if (text.isEmpty())
+    return Height;
+  const QFontMetricsF metrics(Font);
+  const QRectF inner = InnerRect(QRectF(0, 0, Width, 1e6), Padding);
+  const QRectF needed = metrics.boundingRect(inner, TextFlags(*this) & ~Qt::AlignVertical_Mask, text);
+  return std::ceil(needed.height() + 2 * Padding);
+}
+
+QString TRptMemo::PrintedText(const TRptPaintContext& AContext) const
+{
+  QString text = RptExpandPageTokens(FPrepared ? FResolved : Text, AContext);
+  if (AllowHtml) {
+    LayoutHtml();
+    text = FDocument->toPlainText();
+  }
+  return text;
+}
+
+void TRptMemo::Paint(QPainter& APainter, const QRectF& ARect, const TRptPaintContext& AContext) const
+{
+  if (FillColor.isValid())
+    APainter.fillRect(ARect, FillColor);
+  if (AllowHtml) {
+    LayoutHtml();
+    APainter.save();
+    APainter.translate(ARect.topLeft());
+    const double free = ARect.height() - FDocument->size().height();
+    if ((Alignment & Qt::AlignVCenter) && free > 0)
+      APainter.translate(0, free / 2);
+    else if ((Alignment & Qt::AlignBottom) && free > 0)
+      APainter.translate(0, free);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Color);
+    FDocument->documentLayout()->draw(&APainter, context);
+    APainter.restore();
+  } else {
+    const QString text = RptExpandPageTokens(FPrepared ? FResolved : Text, AContext);
+    if (!text.isEmpty()) {
+      APainter.setFont(Font);
+      APainter.setPen(Color);
+      APainter.drawText(InnerRect(ARect, Padding), TextFlags(*this) | Qt::TextDontClip, text);
+    }
+  }
+  if (Frame != fsNone) {
+    APainter.setPen(QPen(Qt::black, FrameWidth));
+    if (Frame & fsLeft)
+      APainter.drawLine(ARect.topLeft(), ARect.bottomLeft());
+    if (Frame & fsTop)
+      APainter.drawLine(ARect.topLeft(), ARect.topRight());
+    if (Frame & fsRight)
+      APainter.drawLine(ARect.topRight(), ARect.bottomRight());
+    if (Frame & fsBottom)
+      APainter.drawLine(ARect.bottomLeft(), ARect.bottomRight());
+  }
+}
+
+void TRptLine::Paint(QPainter& APainter, const QRectF& ARect, const TRptPaintContext&) const
+{
+  APainter.setPen(QPen(Color, LineWidth));
+  APainter.drawLine(ARect.topLeft(), ARect.topLeft() + QPointF(ARect.width(), ARect.height()));
+}
+
+void TRptPicture::Paint(QPainter& APainter, const QRectF& ARect, const TRptPaintContext&) const
+{
+  if (Draw) {
+    APainter.save();
+    APainter.setClipRect(ARect, Qt::IntersectClip);
+    Draw(APainter, ARect);
+    APainter.restore();
+  } else if (!Image.isNull()) {
+    QRectF target = ARect;
+    if (KeepAspectRatio) {
+      QSizeF size = QSizeF(Image.size()).scaled(ARect.size(), Qt::KeepAspectRatio);
+      target = QRectF(ARect.topLeft(), size);
+    }
+    APainter.save();
+    APainter.setRenderHint(QPainter::SmoothPixmapTransform);
+    APainter.drawImage(target, Image);
+    APainter.restore();
+  }
+  if (Frame) {
+    APainter.setPen(QPen(Qt::black, 1));
+    APainter.setBrush(Qt::NoBrush);
+    APainter.drawRect(ARect);
+  }
+}

@@ -1,0 +1,184 @@
+#include "ribbon.main.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+// The texts behind the string ids, as stored.
+const std::map<int, const char*>& StringTable()
+{
+  static const std::map<int, const char*> table = {
+      {60001, QT_TRANSLATE_NOOP("ribbon.main", "File")},
+      {60010, QT_TRANSLATE_NOOP("ribbon.main", "Recent test")},
+      {60011, QT_TRANSLATE_NOOP("ribbon.main", "Open")},
+      {60012, QT_TRANSLATE_NOOP("ribbon.main", "Open")},
+      {60013, QT_TRANSLATE_NOOP("ribbon.main", "Open an existing Test.")},
+      {2, QT_TRANSLATE_NOOP("ribbon.main", "Save")},
+      {60021, QT_TRANSLATE_NOOP("ribbon.main", "Save the current test.")},
+      {60029, QT_TRANSLATE_NOOP("ribbon.main", "Save As")},
+      {60030, QT_TRANSLATE_NOOP("ribbon.main", "Save As")},
+      {60031, QT_TRANSLATE_NOOP("ribbon.main", "Saves test under another name.")},
+      {60039, QT_TRANSLATE_NOOP("ribbon.main", "Quillmark")},
+      {60047, QT_TRANSLATE_NOOP("ribbon.main", "About")},
+      {60055, QT_TRANSLATE_NOOP("ribbon.main", "Option")},
+      {60056, QT_TRANSLATE_NOOP("ribbon.main", "Change options")},
+      {60064, QT_TRANSLATE_NOOP("ribbon.main", "Exit")},
+      {60072, QT_TRANSLATE_NOOP("ribbon.main", "Test")},
+      {3, QT_TRANSLATE_NOOP("ribbon.main", "Data")},
+      {60081, QT_TRANSLATE_NOOP("ribbon.main", "Paste")},
+      {60082, QT_TRANSLATE_NOOP("ribbon.main", "Paste")},
+      {60083, QT_TRANSLATE_NOOP("ribbon.main", "Insert Clipboard contents")},
+      {60092, QT_TRANSLATE_NOOP("ribbon.main", "New test")},
+      {60093, QT_TRANSLATE_NOOP("ribbon.main", "Create New Test")},
+      {60101, QT_TRANSLATE_NOOP("ribbon.main", "Clear All")},
+      {60102, QT_TRANSLATE_NOOP("ribbon.main", "Clear all cells")},
+      {60103, QT_TRANSLATE_NOOP("ribbon.main", "The contents of all cells are cleared.")},
+      {60112, QT_TRANSLATE_NOOP("ribbon.main", "Property")},
+      {60113, QT_TRANSLATE_NOOP("ribbon.main", "Shows the properties of the current test.")},
+      {60121, QT_TRANSLATE_NOOP("ribbon.main", "Manual Data Entry")},
+      {60130, QT_TRANSLATE_NOOP("ribbon.main", "Format")},
+      {60139, QT_TRANSLATE_NOOP("ribbon.main", "Default")},
+      {60140, QT_TRANSLATE_NOOP("ribbon.main", "Default Format")},
+      {60141, QT_TRANSLATE_NOOP("ribbon.main", "Converts a cells to a table with its format.")},
+      {60149, QT_TRANSLATE_NOOP("ribbon.main", "Tubes (Nil, Antigen)")},
+      {60158, QT_TRANSLATE_NOOP("ribbon.main", "Tubes (Nil, Antigen, Mitogen)")},
+      {60167, QT_TRANSLATE_NOOP("ribbon.main", "Manual")},
+      {60168, QT_TRANSLATE_NOOP("ribbon.main", "Converts a cells to a table with its own format.")},
+      {60176, QT_TRANSLATE_NOOP("ribbon.main", "Load")},
+      {60184, QT_TRANSLATE_NOOP("ribbon.main", "Save")},
+      {60192, QT_TRANSLATE_NOOP("ribbon.main", "View Names")},
+      {60200, QT_TRANSLATE_NOOP("ribbon.main", "Results")},
+      {60201, QT_TRANSLATE_NOOP("ribbon.main", "Analyze")},
+      {60210, QT_TRANSLATE_NOOP("ribbon.main", "Calculate")},
+      {60218, QT_TRANSLATE_NOOP("ribbon.main", "Print")},
+      {60226, QT_TRANSLATE_NOOP("ribbon.main", "Results Export")},
+      {60234, QT_TRANSLATE_NOOP("ribbon.main", "To Clipboard")},
+      {60242, QT_TRANSLATE_NOOP("ribbon.main", "To CSV File")},
+      {60250, QT_TRANSLATE_NOOP("ribbon.main", "Data Export")},
+      {60258, QT_TRANSLATE_NOOP("ribbon.main", "To Clipboard")},
+      {60266, QT_TRANSLATE_NOOP("ribbon.main", "To CSV File")},
+  };
+  return table;
+}
+
+TRibbonMarkupElement Element(const char* AName, int AID, int ALabel, int ALabelDescription, int ATooltipTitle,
+                             int ATooltipDescription)
+{
+  return TRibbonMarkupElement{QString::fromLatin1(AName), AID, ALabel, ALabelDescription, ATooltipTitle,
+                              ATooltipDescription};
+}
+
+}  // namespace
+
+const TRibbonMarkupElementList& RibbonMainMarkup()
+{
+  static const TRibbonMarkupElementList list = [] {
+    TRibbonMarkupElementList l(QString::fromLatin1(RibbonMainResourceName));
+    l.Add(Element("ActionGroupAppMenu", 32, 60001, -1, -1, -1));
+    l.Add(Element("ActionRecentTest", 20, 60010, -1, -1, -1));
+    l.Add(Element("ActionOpen", 5, 60011, -1, 60012, 60013));
+    l.Add(Element("ActionSave", 6, 2, -1, -1, 60021));
+    l.Add(Element("ActionSaveAs", 21, 60029, -1, 60030, 60031));
+    l.Add(Element("ActionMakerSite", 43, 60039, -1, -1, -1));
+    l.Add(Element("ActionAbout", 19, 60047, -1, -1, -1));
+    l.Add(Element("ActionOption", 23, 60055, -1, -1, 60056));
+    l.Add(Element("ActionExit", 8, 60064, -1, -1, -1));
+    l.Add(Element("ActionTabTest", 25, 60072, -1, -1, -1));
+    l.Add(Element("ActionGroupData", 7, 3, -1, -1, -1));
+    l.Add(Element("ActionPaste", 4, 60081, -1, 60082, 60083));
+    l.Add(Element("ActionNewTest", 38, 60092, -1, 60093, -1));
+    l.Add(Element("ActionClearTest", 37, 60101, -1, 60102, 60103));
+    l.Add(Element("ActionTestProperty", 35, 60112, -1, -1, 60113));
+    l.Add(Element("ActionManualDataEntry", 12, 60121, -1, -1, -1));
+    l.Add(Element("ActionGroupDataFmt", 27, 60130, -1, -1, -1));
+    l.Add(Element("ActionFmtDefault", 10, 60139, -1, 60140, 60141));
+    l.Add(Element("ActionFmt2Item", 29, 60149, -1, -1, -1));
+    l.Add(Element("ActionFmt3Item", 30, 60158, -1, -1, -1));
+    l.Add(Element("ActionFmtManual", 11, 60167, -1, -1, 60168));
+    l.Add(Element("ActionFmtLoad", 9, 60176, -1, -1, -1));
+    l.Add(Element("ActionFmtSave", 13, 60184, -1, -1, -1));
+    l.Add(Element("ActionFmtViewNames", 14, 60192, -1, -1, -1));
+    l.Add(Element("ActionTabResults", 36, 60200, -1, -1, -1));
+    l.Add(Element("ActionGroupAnalyze", 26, 60201, -1, -1, -1));
+    l.Add(Element("ActionCalc", 15, 60210, -1, -1, -1));
+    l.Add(Element("ActionPrint", 16, 60218, -1, -1, -1));
+    l.Add(Element("ActionExportResult", 17, 60226, -1, -1, -1));
+    l.Add(Element("ActionResultToClipboard", 44, 60234, -1, -1, -1));
+    l.Add(Element("ActionResultToCsv", 40, 60242, -1, -1, -1));
+    l.Add(Element("ActionExportData", 18, 60250, -1, -1, -1));
+    l.Add(Element("ActionDataToClipboard", 41, 60258, -1, -1, -1));
+    l.Add(Element("ActionDataToCsv", 42, 60266, -1, -1, -1));
+    return l;
+  }();
+  return list;
+}
+
+QString RibbonMainString(int AStringID)
+{
+  const auto& table = StringTable();
+  const auto it = table.find(AStringID);
+  if (it == table.end())
+    return {};
+  return QCoreApplication::translate("ribbon.main", it->second);
+}
+
+TRibbonLayout RibbonMainLayout()
+{
+  using namespace RibbonMainID;
+  using K = TRibbonItemKind;
+  using S = TRibbonItemSize;
+  TRibbonLayout layout;
+  layout.AppMenuID = GroupAppMenu;
+  layout.AppMenuGroups = {{ClearTest, Open, Save, SaveAs}, {Option}, {About, MakerSite}, {Exit}};
+  layout.QuickAccess = {ClearTest, Open, Save, SaveAs, Option};
+  TRibbonTabDef test;
+  test.CommandID = TabTest;
+  test.Groups = {
+      {GroupData,
+       {{Paste, K::Button, S::Large, {}},
+        {ClearTest, K::Button, S::Large, {}},
+        {NewTest, K::Button, S::Large, {}},
+        {TestProperty, K::Toggle, S::Large, {}}}},
+      {GroupDataFmt,
+       {{FmtDefault, K::Split, S::Large, {Fmt3Item, Fmt2Item}},
+        {FmtManual, K::Toggle, S::Large, {}},
+        {FmtLoad, K::Button, S::Small, {}},
+        {FmtSave, K::Button, S::Small, {}},
+        {FmtViewNames, K::Button, S::Small, {}}}},
+      {GroupAnalyze,
+       {{Calc, K::Button, S::Large, {}},
+        {Print, K::Button, S::Large, {}},
+        {ExportResult, K::Split, S::Large, {ResultToClipboard, ResultToCsv}},
+        {ExportData, K::Split, S::Large, {DataToClipboard, DataToCsv}}}},
+  };
+  layout.Tabs = {test};
+  return layout;
+}
+
+QIcon RibbonMainIcon(const QString& ACommandName, bool ALarge)
+{
+  QString base = ACommandName;
+  if (base.startsWith(QLatin1String("Action")))
+    base = base.mid(6);
+  const QString large = QStringLiteral(":/images/ribbon/%1.png").arg(base.toLower());
+  const QString small = QStringLiteral(":/images/ribbon/%1-16.png").arg(base.toLower());
+  // The small picture is drawn for its size; without one the large one is scaled.
+  if (!ALarge && QFile::exists(small))
+    return QIcon(small);
+  if (!QFile::exists(large))
+    return {};
+  return QIcon(large);
+}
+
+TRibbonDefinition RibbonMainDefinition()
+{
+  TRibbonDefinition definition;
+  definition.Markup = &RibbonMainMarkup();
+  definition.Layout = RibbonMainLayout();
+  definition.StringResource = &RibbonMainString;
+  definition.Icon = &RibbonMainIcon;
+  return definition;
+}

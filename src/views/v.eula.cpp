@@ -1,0 +1,121 @@
+#include "v.eula.h"
+
+#include "mAssert.h"
+#include "svc.option.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+QString ReadResourceText(const QString& APath)
+{
+  QFile file(APath);
+  if (!file.open(QIODevice::ReadOnly))
+    return QString();
+  return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
+  : TvForm(AParent), FOption(*[AOption] {
+      VASSERT(AOption != nullptr, QStringLiteral("The options service does not exist yet"));
+      return AOption;
+    }())
+{
+  setObjectName(QStringLiteral("vEula"));
+  resize(459, 423);
+
+  FLabel1 = new QLabel(this);
+  FLabel1->setObjectName(QStringLiteral("Label1"));
+  QFont heading(QStringLiteral("DejaVu Sans"));
+  heading.setPixelSize(13);
+  heading.setBold(true);
+  FLabel1->setFont(heading);
+  FLabel1->setAlignment(Qt::AlignCenter);
+
+  FMemoEula = new QTextBrowser(this);
+  FMemoEula->setObjectName(QStringLiteral("MemoEula"));
+  FMemoEula->setReadOnly(true);
+  FMemoEula->setOpenLinks(false);
+
+  FButtonAgree = new QPushButton(this);
+  FButtonAgree->setObjectName(QStringLiteral("ButtonAgree"));
+  FButtonCancel = new QPushButton(this);
+  FButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+  FButtonCancel->setAutoDefault(false);
+  FButtonOk = new QPushButton(this);
+  FButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+  connect(FButtonAgree, &QPushButton::clicked, this, [this] { ButtonAgreeClick(); });
+  connect(FButtonCancel, &QPushButton::clicked, this, [this] { Reject(); });
+  connect(FButtonOk, &QPushButton::clicked, this, [this] { Accept(); });
+
+  // Agreeing is asked for only until the user has agreed; then OK alone closes the text.
+  const bool agreed = FOption.EulaAgreed();
+  FButtonAgree->setVisible(!agreed);
+  FButtonCancel->setVisible(!agreed);
+  FButtonOk->setVisible(agreed);
+  (agreed ? FButtonOk : FButtonAgree)->setDefault(true);
+
+  // Two equal halves: "I Agree" to the right of the left one, "Cancel" left and "OK" right in
+  // the other.
+  auto* bottom = new QWidget(this);
+  bottom->setObjectName(QStringLiteral("GridPanel1"));
+  bottom->setFixedHeight(35);
+  auto* halves = new QGridLayout(bottom);
+  halves->setContentsMargins(4, 4, 4, 4);
+  halves->setColumnStretch(0, 1);
+  halves->setColumnStretch(1, 1);
+  halves->addWidget(FButtonAgree, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+  auto* right = new QHBoxLayout;
+  right->addWidget(FButtonCancel);
+  right->addStretch();
+  right->addWidget(FButtonOk);
+  halves->addLayout(right, 0, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 0);
+  layout->addWidget(FLabel1);
+  layout->addWidget(FMemoEula, 1);
+  layout->addWidget(bottom);
+  RetranslateUi();
+}
+
+bool TvEula::Open(QWidget* AOwner) { return Open(AOwner, GetOptionService()); }
+
+bool TvEula::Open(QWidget* AOwner, TsvcOption* AOption)
+{
+  return TvForm::OpenModal<TvEula>(AOwner, {}, AOption, nullptr);
+}
+
+QString TvEula::AgreementHtml()
+{
+  const QString language = QLocale().name().section(u'_', 0, 0);
+  QString text = ReadResourceText(QStringLiteral(":/eula/eula_%1.html").arg(language));
+  if (text.isEmpty())
+    text = ReadResourceText(QStringLiteral(":/eula/eula_en.html"));
+  return text;
+}
+
+void TvEula::ButtonAgreeClick()
+{
+  FOption.SetEulaAgreed(true);
+  Accept();
+}
+
+void TvEula::RetranslateUi()
+{
+  setWindowTitle(tr("Tessaly - End User License Agreement"));
+  FLabel1->setText(tr("Review and accept the Software License Terms"));
+  FButtonAgree->setText(tr("I &Agree"));
+  FButtonCancel->setText(tr("&Cancel"));
+  FButtonOk->setText(tr("&OK"));
+  FMemoEula->setHtml(AgreementHtml());
+}

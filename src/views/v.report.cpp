@@ -1,0 +1,420 @@
+#include "v.report.h"
+
+#include "v.report.preview.h"
+#include "v.textsafety.h"
+
+#include "mComboHelper.h"
+#include "mFileNames.h"
+#include "mPrinter.h"
+#include "mvw.vCommandGuard.h"
+#include "mvw.vSeams.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Heading(QWidget* AParent, const char* AName)
+{
+  auto* label = new QLabel(AParent);
+  label->setObjectName(QString::fromLatin1(AName));
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+// A printer the system can talk to; without one Qt would quietly write a PDF file instead.
+bool IsSystemPrinter(const QPrinter& APrinter)
+{
+  return APrinter.outputFormat() == QPrinter::NativeFormat && !APrinter.printerName().isEmpty();
+}
+
+}  // namespace
+
+TvReport::TvReport(TReportSource ASource, TvReportSettings ASettings, QWidget* AParent)
+    : TvDlg(AParent), FSource(std::move(ASource)), FSettings(std::move(ASettings))
+{
+  setObjectName(QStringLiteral("vReport"));
+  resize(1000, 720);
+  BuildUi();
+  RetranslateUi();
+  FReportBuf = TReportTemplate::Create();
+  FillPrinters();
+  FillSubjectIDs();
+  GuardedRun(this, [this] { Initialize(); });
+}
+
+TvReport::~TvReport() = default;
+
+void TvReport::BuildUi()
+{
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  auto* panel1 = new QWidget(this);
+  panel1->setObjectName(QStringLiteral("Panel1"));
+  panel1->setFixedWidth(249);
+  auto* left = new QVBoxLayout(panel1);
+  left->setContentsMargins(12, 12, 12, 12);
+  left->setSpacing(6);
+
+  auto* panel2 = new QWidget(panel1);
+  panel2->setObjectName(QStringLiteral("Panel2"));
+  auto* top = new QVBoxLayout(panel2);
+  top->setContentsMargins(0, 0, 0, 0);
+  top->setSpacing(6);
+  Label1 = Heading(panel2, "Label1");
+  top->addWidget(Label1);
+  ButtonPrint = new QPushButton(panel2);
+  ButtonPrint->setObjectName(QStringLiteral("ButtonPrint"));
+  ButtonPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogOkButton)));
+  ButtonPrint->setIconSize(QSize(32, 32));
+  ButtonPrint->setAutoDefault(false);
+  top->addWidget(ButtonPrint);
+  auto* copies = new QHBoxLayout;
+  Label2 = new QLabel(panel2);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  EditCopies = new QSpinBox(panel2);
+  EditCopies->setObjectName(QStringLiteral("EditCopies"));
+  EditCopies->setRange(1, 99);
+  EditCopies->setValue(1);
+  Label2->setBuddy(EditCopies);
+  copies->addWidget(Label2);
+  copies->addWidget(EditCopies, 1);
+  top->addLayout(copies);
+  ButtonPDF = new QPushButton(panel2);
+  ButtonPDF->setObjectName(QStringLiteral("ButtonPDF"));
+  ButtonPDF->setIcon(QIcon::fromTheme(QStringLiteral("application-pdf"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
+  ButtonPDF->setIconSize(QSize(32, 32));
+  ButtonPDF->setAutoDefault(false);
+  top->addWidget(ButtonPDF);
+  top->addSpacing(10);
+  Label3 = Heading(panel2, "Label3");
+  top->addWidget(Label3);
+  ComboPrinter = new QComboBox(panel2);
+  ComboPrinter->setObjectName(QStringLiteral("ComboPrinter"));
+  top->addWidget(ComboPrinter);
+  LabelPrinterProperty = new QLabel(panel2);
+  LabelPrinterProperty->setObjectName(QStringLiteral("LabelPrinterProperty"));
+  LabelPrinterProperty->setTextFormat(Qt::RichText);
+  LabelPrinterProperty->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  LabelPrinterProperty->setCursor(Qt::PointingHandCursor);
+  top->addWidget(LabelPrinterProperty);
+  top->addSpacing(10);
+  Label4 = Heading(panel2, "Label4");
+  top->addWidget(Label4);
+  CheckImgPrint = new QCheckBox(panel2);
+  CheckImgPrint->setObjectName(QStringLiteral("CheckImgPrint"));
+  top->addWidget(CheckImgPrint);
+  ComboReportType = new QComboBox(panel2);
+  ComboReportType->setObjectName(QStringLiteral("ComboReportType"));
+  ComboReportType->addItems({QString(), QString(), QString()});
+  ComboReportType->setCurrentIndex(rtGroup);
+  top->addWidget(ComboReportType);
+  LabelSubject = new QLabel(panel2);
+  LabelSubject->setObjectName(QStringLiteral("LabelSubject"));
+  top->addWidget(LabelSubject);
+  ComboSubID = new QComboBox(panel2);
+  ComboSubID->setObjectName(QStringLiteral("ComboSubID"));
+  ComboSubID->setEnabled(false);
+  LabelSubject->setBuddy(ComboSubID);
+  top->addWidget(ComboSubID);
+  left->addWidget(panel2);
+
+  auto* scrollBox1 = new QWidget(panel1);
+  scrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  left->addWidget(scrollBox1, 1);
+
+  auto* panel3 = new QWidget(panel1);
+  panel3->setObjectName(QStringLiteral("Panel3"));
+  auto* bottom = new QHBoxLayout(panel3);
+  bottom->setContentsMargins(0, 0, 0, 0);
+  Button5 = new QPushButton(panel3);
+  Button5->setObjectName(QStringLiteral("Button5"));
+  Button5->setAutoDefault(false);
+  bottom->addStretch(1);
+  bottom->addWidget(Button5);
+  left->addWidget(panel3);
+  layout->addWidget(panel1);
+
+  frxPreview = new TvReportPreview(this);
+  frxPreview->setObjectName(QStringLiteral("frxPreview"));
+  layout->addWidget(frxPreview, 1);
+
+  connect(ButtonPrint, &QPushButton::clicked, this, [this] { ButtonPrintClick(); });
+  connect(ButtonPDF, &QPushButton::clicked, this, [this] { ButtonPDFClick(); });
+  connect(ComboPrinter, &QComboBox::activated, this, [this] { ComboPrinterClick(); });
+  connect(LabelPrinterProperty, &QLabel::linkActivated, this, [this] { LabelPrinterPropertyClick(); });
+  connect(CheckImgPrint, &QCheckBox::clicked, this, [this] { CheckImgPrintClick(); });
+  connect(ComboReportType, &QComboBox::activated, this, [this] { ComboReportTypeClick(); });
+  connect(ComboSubID, &QComboBox::currentIndexChanged, this, [this] { ComboSubIDChange(); });
+  // Close ends the dialog as confirmed, as its modal result says.
+  connect(Button5, &QPushButton::clicked, this, [this] { Accept(); });
+}
+
+void TvReport::RetranslateUi()
+{
+  setWindowTitle(tr("Print Preview"));
+  Label1->setText(tr("Print"));
+  ButtonPrint->setText(tr("Print"));
+  Label2->setText(tr("Copies:"));
+  ButtonPDF->setText(tr("Save as PDF"));
+  Label3->setText(tr("Printer"));
+  LabelPrinterProperty->setText(QStringLiteral("<a href=\"printer\" style=\"color:#3666CC; text-decoration: underline;\">%1</a>")
+                                    .arg(tr("Printer Properties").toHtmlEscaped()));
+  Label4->setText(tr("Settings"));
+  CheckImgPrint->setText(tr("Print Standard Curve and Plate Formatting"));
+  ComboReportType->setItemText(rtGroup, tr("All Subjects (Group Report)"));
+  ComboReportType->setItemText(rtIndividual, tr("All Subjects (Individual Report)"));
+  ComboReportType->setItemText(rtSingle, tr("Single Subject Report"));
+  LabelSubject->setText(tr("Subject:"));
+  Button5->setText(tr("&Close"));
+  FSource.MaterialDesc2 = ReportMaterialDesc2();
+  FSource.MaterialDesc3 = ReportMaterialDesc3();
+  if (FReportBuf)
+    GuardedRun(this, [this] { Initialize(); });
+}
+
+void TvReport::FillPrinters()
+{
+  const QSignalBlocker blocker(ComboPrinter);
+  ComboPrinter->clear();
+  const QStringList names = Printers();
+  // The shown text drops "&" (it would mark a shortcut elsewhere); the real name stays with the item.
+  for (const QString& name : names)
+    ComboPrinter->addItem(QString(name).remove(u'&'), name);
+  QString current = Printer().printerName();
+  if (current.isEmpty() || !names.contains(current))
+    current = QPrinterInfo::defaultPrinterName();
+  ComboPrinter->setCurrentIndex(static_cast<int>(names.indexOf(current)));
+  SetDropDownCountMax(ComboPrinter, 8);
+  FitDroppedWidth(ComboPrinter);
+}
+
+void TvReport::FillSubjectIDs()
+{
+  const QSignalBlocker blocker(ComboSubID);
+  ComboSubID->clear();
+  ComboSubID->addItems(FSource.SubjectIDs);
+  SetDropDownCountMax(ComboSubID, 10);
+  FitDroppedWidth(ComboSubID);
+  ComboSubID->setCurrentIndex(ComboSubID->count() > 0 ? 0 : -1);
+}
+
+TReportType TvReport::ReportType() const
+{
+  const int index = ComboReportType->currentIndex();
+  return index == rtIndividual ? rtIndividual : index == rtSingle ? rtSingle : rtGroup;
+}
+
+int TvReport::CurrentSubjectIndex() const
+{
+  if (ReportType() == rtSingle)
+    return ComboSubID->currentIndex();
+  return FTemplate ? FTemplate->CurrentSubjectIndex() : 0;
+}
+
+bool TvReport::HasContent() const
+{
+  if (ReportType() == rtSingle)
+    return ComboSubID->currentIndex() >= 0 && ComboSubID->currentIndex() < FSource.MtrlCnt;
+  return FSource.MtrlCnt > 0;
+}
+
+QString TvReport::NothingToShowText() const
+{
+  if (ReportType() == rtSingle && FSource.MtrlCnt > 0)
+    return tr("Choose a subject to show its report.");
+  return tr("The plate holds no subject results, so this report has nothing to show.");
+}
+
+void TvReport::Initialize()
+{
+  const TReportType type = ReportType();
+  FPrepared.reset();
+  FResultData = FChildSubReport = FHeaderResultData = FReportSummary = nullptr;
+  FSysMemoPage = nullptr;
+  FReport.reset();
+  FTemplate = std::make_unique<TReportTemplate>(FSource, type, CheckImgPrint->isChecked(),
+                                                type == rtSingle ? ComboSubID->currentIndex() : -1);
+  FReport = FTemplate->Configure(*FReportBuf);
+  FSysMemoPage = FReport->FindObject(QStringLiteral("SysMemoPage"));
+  FHeaderResultData = FReport->FindBand(QStringLiteral("HeaderResultData"));
+  FResultData = FReport->FindBand(QStringLiteral("ResultData"));
+  FChildSubReport = FReport->FindBand(QStringLiteral("ChildSubReport"));
+  FReportSummary = FReport->FindBand(QStringLiteral("ReportSummary"));
+  if (!HasContent()) {
+    frxPreview->Clear(NothingToShowText());
+    return;
+  }
+  try {
+    FPrepared = std::make_shared<const TRptPreparedReport>(FReport->Prepare());
+  } catch (...) {
+    // A preparation that fails shows nothing.
+    frxPreview->Clear();
+    throw;
+  }
+  frxPreview->Show(FPrepared);
+}
+
+void TvReport::ButtonPrintClick()
+{
+  GuardedRun(this, [this] {
+    if (!FPrepared) {
+      Seams().InfoBox(this, NothingToShowText());
+      return;
+    }
+    const QStringList printers = Printers();
+    const int index = FPrinterName.isEmpty() ? -1 : static_cast<int>(printers.indexOf(FPrinterName));
+    SelectPrinter(index);
+    QPrinter& printer = Printer();
+    if (!IsSystemPrinter(printer)) {
+      Seams().InfoBox(this, tr("No printer is available. Install a printer or save the report as PDF."));
+      return;
+    }
+    printer.setCopyCount(EditCopies->value());
+    printer.setDocName(tr("Tessaly Result"));
+    if (!TPrinterProperties::DocOpen(index, this))
+      return;
+    FPrepared->Print(printer);
+  });
+}
+
+void TvReport::ComboPrinterClick()
+{
+  if (HasSelection(ComboPrinter))
+    FPrinterName = ComboPrinter->currentData().toString();
+}
+
+void TvReport::LabelPrinterPropertyClick()
+{
+  if (!HasSelection(ComboPrinter))
+    return;
+  GuardedRun(this, [this] { TPrinterProperties::Open(ComboPrinter->currentIndex(), this); });
+}
+
+void TvReport::CheckImgPrintClick()
+{
+  CheckImgPrint->setEnabled(false);
+  GuardedRun(this, [this] { Initialize(); });
+  CheckImgPrint->setEnabled(true);
+}
+
+void TvReport::ComboReportTypeClick()
+{
+  ComboReportType->setEnabled(false);
+  GuardedRun(this, [this] { Initialize(); });
+  ComboSubID->setEnabled(ReportType() == rtSingle);
+  ComboReportType->setEnabled(true);
+}
+
+void TvReport::ComboSubIDChange()
+{
+  if (!HasSelection(ComboSubID))
+    return;
+  ComboSubID->setEnabled(false);
+  GuardedRun(this, [this] { Initialize(); });
+  ComboSubID->setEnabled(true);
+}
+
+QString TvReport::PdfDateText(const QString& ADateFmt, const QDateTime& AMoment)
+{
+  QString pattern;
+  if (ADateFmt == QStringLiteral("MMDDYYYY"))
+    pattern = QStringLiteral("MMddyyyy");
+  else if (ADateFmt == QStringLiteral("DDMMYYYY"))
+    pattern = QStringLiteral("ddMMyyyy");
+  else
+    pattern = QStringLiteral("yyyyMMdd");
+  return QLocale::c().toString(AMoment.date(), pattern);
+}
+
+QString TvReport::WritePdfFile(const TRptPreparedReport& AReport, const QString& AFileName, const TRptPdfInfo& AInfo) const
+{
+  const QString folder = QDir(FSettings.PdfFolder).canonicalPath();
+  // Another program may take the free name between the look-up and the write: look again.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const QString name = MakeUniqueFileName(AFileName);
+    if (name.isEmpty())
+      throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(AFileName)));
+    if (QFileInfo(name).absoluteDir().canonicalPath() != folder)
+      throw ERptError(tr("The file %1 would lie outside the PDF folder.").arg(QDir::toNativeSeparators(name)));
+    try {
+      AReport.WritePdf(name, AInfo);
+      return name;
+    } catch (const ERptError&) {
+      if (QFileInfo::exists(name) && attempt < 9)
+        continue;
+      throw;
+    }
+  }
+  return QString();
+}
+
+QStringList TvReport::SavePdf()
+{
+  if (!FPrepared)
+    throw ERptError(NothingToShowText());
+  const QFileInfo folder(FSettings.PdfFolder);
+  if (FSettings.PdfFolder.isEmpty() || !folder.isDir())
+    throw ERptError(tr("The PDF folder %1 does not exist.").arg(QDir::toNativeSeparators(FSettings.PdfFolder)));
+  const bool pictures = CheckImgPrint->isChecked();
+  const QString base = QDir(FSettings.PdfFolder).filePath(PdfDateText(FSettings.DateFmt, Seams().Now()) +
+                                                          (pictures ? QStringLiteral("_Calc") : QString()));
+  const TGeneralInfo& properties = FSource.Properties;
+  TRptPdfInfo info;
+  info.Author = properties.FOperator;
+  info.Subject = properties.FKitBatchNumber;
+  info.Title = properties.FKitBatchNumber + properties.FOperator;
+  info.Creator = QStringLiteral("vantoga ") + FSource.Version;
+  info.Created = Seams().Now();
+
+  QStringList written;
+  if (ReportType() != rtIndividual) {
+    written << WritePdfFile(*FPrepared, base + QStringLiteral(".pdf"), info);
+    return written;
+  }
+  // One document per subject, each laid out for that subject alone.
+  for (int i = 0; i < FSource.MtrlCnt; ++i) {
+    const TRptPreparedReport single = TReportTemplate(FSource, rtIndividual, pictures, i).Prepare(*FReportBuf);
+    const QString id = SafeFileNamePart(FSource.SubjectIDs.value(i));
+    written << WritePdfFile(single, base + id + QStringLiteral(".pdf"), info);
+  }
+  return written;
+}
+
+void TvReport::ButtonPDFClick()
+{
+  if (!FPrepared) {
+    Seams().InfoBox(this, NothingToShowText());
+    return;
+  }
+  bool saved = false;
+  GuardedRun(this, [&] {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+      SavePdf();
+    } catch (...) {
+      QApplication::restoreOverrideCursor();
+      throw;
+    }
+    QApplication::restoreOverrideCursor();
+    saved = true;
+  });
+  if (saved)
+    Accept();
+}

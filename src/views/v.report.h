@@ -1,0 +1,113 @@
+#pragma once
+// The print preview: the report of the current test in three types, previewed with page
+// thumbnails, printed with copies on a chosen printer, or saved as PDF files in the PDF folder.
+#include "mvw.vForm.h"
+#include "v.reporttemplate.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class TMaterialCalc;
+class TRawdataContainer;
+class TStdCalc;
+class TsvcI18n;
+class TvMtrlResult;
+class TvRawdata;
+class TvReportPreview;
+class TvStdResult;
+
+// Where the window writes its PDF files and how it names them.
+struct TvReportSettings {
+  QString PdfFolder;
+  QString DateFmt = QStringLiteral("YYYYMMDD");  // the user's date order: YYYYMMDD, MMDDYYYY or DDMMYYYY
+};
+
+class TvReport : public TvDlg {
+  Q_OBJECT
+
+public:
+  // Shows the report of the last calculation that the three views hold, modally.
+  static void Open(TvRawdata& AGrid, TvStdResult& AStd, TvMtrlResult& AMtrl, QWidget* AOwner = nullptr);
+  // What the report reads, from the views and the model.
+  static TReportSource MakeSource(TvRawdata& AGrid, TvStdResult& AStd, TvMtrlResult& AMtrl,
+                                  TRawdataContainer& APlate, TMaterialCalc& AMaterialCalc, TStdCalc& AStdCalc,
+                                  const TsvcI18n* AI18n);
+
+  explicit TvReport(TReportSource ASource, TvReportSettings ASettings, QWidget* AParent = nullptr);
+  ~TvReport() override;
+
+  // Prepares the report again from the pristine template for the current settings and shows it.
+  void Initialize();
+
+  // The handlers of the controls.
+  void ButtonPrintClick();
+  void ButtonPDFClick();
+  void ComboPrinterClick();
+  void LabelPrinterPropertyClick();
+  void CheckImgPrintClick();
+  void ComboReportTypeClick();
+  void ComboSubIDChange();
+
+  // Writes the PDF file(s) of the current settings and answers their paths; raises on failure.
+  QStringList SavePdf();
+  // The date part of the PDF names, for the moment AMoment.
+  static QString PdfDateText(const QString& ADateFmt, const QDateTime& AMoment);
+
+  TReportType ReportType() const;
+  int CurrentSubjectIndex() const;
+  // The report shown now; nullptr when nothing is shown.
+  const TRptPreparedReport* Prepared() const { return FPrepared.get(); }
+  // The printer the report prints on: empty for the system's default printer.
+  const QString& PrinterName() const { return FPrinterName; }
+  // Whether the report type has anything to show.
+  bool HasContent() const;
+
+  // The components, named as the form describes them.
+  QLabel* Label1 = nullptr;
+  QPushButton* ButtonPrint = nullptr;
+  QLabel* Label2 = nullptr;
+  QSpinBox* EditCopies = nullptr;
+  QPushButton* ButtonPDF = nullptr;
+  QLabel* Label3 = nullptr;
+  QComboBox* ComboPrinter = nullptr;
+  QLabel* LabelPrinterProperty = nullptr;
+  QLabel* Label4 = nullptr;
+  QCheckBox* CheckImgPrint = nullptr;
+  QComboBox* ComboReportType = nullptr;
+  QLabel* LabelSubject = nullptr;
+  QComboBox* ComboSubID = nullptr;
+  QPushButton* Button5 = nullptr;
+  TvReportPreview* frxPreview = nullptr;
+
+  // Report objects of the last preparation.
+  TRptBand* FResultData = nullptr;
+  TRptBand* FChildSubReport = nullptr;
+  TRptBand* FHeaderResultData = nullptr;
+  TRptBand* FReportSummary = nullptr;
+  TRptObject* FSysMemoPage = nullptr;
+
+protected:
+  void RetranslateUi() override;
+
+private:
+  void BuildUi();
+  void FillPrinters();
+  void FillSubjectIDs();
+  QString NothingToShowText() const;
+  QString WritePdfFile(const TRptPreparedReport& AReport, const QString& AFileName, const TRptPdfInfo& AInfo) const;
+
+  TReportSource FSource;
+  TvReportSettings FSettings;
+  std::unique_ptr<TRptReport> FReportBuf;  // the pristine template
+  std::unique_ptr<TRptReport> FReport;     // the copy last prepared
+  std::unique_ptr<TReportTemplate> FTemplate;
+  std::shared_ptr<const TRptPreparedReport> FPrepared;
+  QString FPrinterName;
+};
