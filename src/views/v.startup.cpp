@@ -13,9 +13,13 @@
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWidget>
 
 #include <cerrno>
 #include <exception>
+#include <memory>
 #include <csignal>
 
 #include <sys/socket.h>
@@ -124,6 +128,52 @@ QString KeptFilesMessage(const QStringList& AFiles)
   return QCoreApplication::translate("TvStartup",
                                      "The program was ended while a test was not saved. The test was kept in:\n\n%1")
       .arg(AFiles.join(u'\n'));
+}
+
+QString WidgetMapText()
+{
+  QString text;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible())
+      continue;
+    QList<QWidget*> widgets{top};
+    widgets += top->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+      if (widget->objectName().isEmpty() || !widget->isVisible())
+        continue;
+      QStringList ancestors;
+      for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (!up->objectName().isEmpty())
+          ancestors.prepend(up->objectName());
+      const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+      text += QStringLiteral("%1\t%2\t%3\t%4 %5 %6 %7\t%8\n")
+                  .arg(top->windowTitle(), widget->objectName(), QString::fromLatin1(widget->metaObject()->className()))
+                  .arg(origin.x())
+                  .arg(origin.y())
+                  .arg(widget->width())
+                  .arg(widget->height())
+                  .arg(ancestors.join(u'/'));
+    }
+  }
+  return text;
+}
+
+void StartWidgetMap()
+{
+  const QString path = qEnvironmentVariable("VANTOGA_WIDGET_MAP");
+  if (path.isEmpty())
+    return;
+  auto* timer = new QTimer(QCoreApplication::instance());
+  auto last = std::make_shared<QString>();
+  QObject::connect(timer, &QTimer::timeout, timer, [path, last] {
+    const QString text = WidgetMapText();
+    if (text == *last)
+      return;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+      *last = text;
+  });
+  timer->start(100);
 }
 
 }  // namespace Startup

@@ -49,6 +49,14 @@ QStringList TakeKeptFiles();
 // The text that tells the user where the files are; empty for none.
 QString KeptFilesMessage(const QStringList& AFiles);
 
+// For driving the program from outside (the end-to-end test): while the environment names a
+// file in VANTOGA_WIDGET_MAP, the screen rectangle of every visible widget that has an object name
+// is written there and kept up to date, one line each: window title, object name, class, "x y w h"
+// and the object names of its named ancestors joined by "/", separated by tabs. Nothing happens without the variable.
+void StartWidgetMap();
+// The lines that StartWidgetMap writes, of the widgets visible now.
+QString WidgetMapText();
+
 }  // namespace Startup
 
 // Turns SIGTERM, SIGINT and SIGHUP into a call on the event loop. A signal handler may do next to
