@@ -15,19 +15,7 @@
 #include "v.eula.h"
 #include "v.i18n.dlg.h"
 #include "v.i18n.h"
-#if __has_include("v.main.h")
 #include "v.main.h"
-#else
-// Until the main window lands: a plain window with the same interface.
-#include <QMainWindow>
-class TvMain : public QMainWindow {
-public:
-  TvMain() { setWindowTitle(QStringLiteral("Tessaly")); resize(993, 680); }
-  void StartPropertyTimer() {}
-  bool HasUnsavedWork() const { return false; }
-  QString SaveUnsavedWork(const QString&) { return QString(); }
-};
-#endif
 #include "v.startup.h"
 
 #include <QApplication>
@@ -123,6 +111,7 @@ int Run(QApplication& AApp)
   TvMain window;
   TvI18n languagePage;  // a hidden top-level page, never shown
   endRequest.OnEndRequest = [&window, &services] { EndWithWindow(window, services.Option); };
+  Startup::ReportWhenShown(window);
   window.show();
   QTimer::singleShot(0, &window, [&window, keptFiles] {
     const QString message = Startup::KeptFilesMessage(keptFiles);

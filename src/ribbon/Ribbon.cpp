@@ -25,7 +25,9 @@ QString ButtonStyleSheet()
       "QToolButton:hover { background: #E3EEFB; border-color: #A9C9EE; }"
       "QToolButton:pressed, QToolButton:checked { background: #C9DDF5; border-color: #84ACDD; }"
       "QToolButton:disabled { color: #9A9A9A; }"
-      "QToolButton[popupMode=\"1\"] { padding-right: 14px; }");
+      "QToolButton[popupMode=\"1\"] { padding-right: 13px; }"
+      "QToolButton::menu-button { border: none; width: 12px; }"
+      "QToolButton::menu-button:hover { background: #C9DDF5; }");
 }
 
 }  // namespace

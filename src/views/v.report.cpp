@@ -17,6 +17,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -42,7 +44,61 @@ bool IsSystemPrinter(const QPrinter& APrinter)
   return APrinter.outputFormat() == QPrinter::NativeFormat && !APrinter.printerName().isEmpty();
 }
 
+// The two button pictures, drawn so that they need no image files.
+QIcon PrinterIcon()
+{
+  QPixmap pixmap(64, 64);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+  p.setBrush(Qt::white);
+  p.drawRect(18, 6, 28, 20);
+  p.setBrush(QColor(0x70, 0x78, 0x80));
+  p.drawRoundedRect(6, 24, 52, 24, 4, 4);
+  p.setBrush(Qt::white);
+  p.drawRect(16, 40, 32, 18);
+  p.setPen(QPen(QColor(0x90, 0x90, 0x90), 2));
+  p.drawLine(21, 47, 43, 47);
+  p.drawLine(21, 52, 38, 52);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x3C, 0xC8, 0x3C));
+  p.drawEllipse(48, 29, 5, 5);
+  return QIcon(pixmap);
+}
+
+QIcon PdfIcon()
+{
+  QPixmap pixmap(64, 64);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+  p.setBrush(Qt::white);
+  const QPointF page[] = {{12, 4}, {40, 4}, {52, 16}, {52, 60}, {12, 60}};
+  p.drawPolygon(page, 5);
+  p.drawLine(QPointF(40, 4), QPointF(40, 16));
+  p.drawLine(QPointF(40, 16), QPointF(52, 16));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xD0, 0x20, 0x20));
+  p.drawRect(6, 30, 40, 18);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(13);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRect(6, 30, 40, 18), Qt::AlignCenter, QStringLiteral("PDF"));
+  return QIcon(pixmap);
+}
+
 }  // namespace
+
+void TClickLabel::mousePressEvent(QMouseEvent* AEvent)
+{
+  if (AEvent->button() == Qt::LeftButton && OnClick)
+    OnClick();
+  QLabel::mousePressEvent(AEvent);
+}
 
 TvReport::TvReport(TReportSource ASource, TvReportSettings ASettings, QWidget* AParent)
     : TvDlg(AParent), FSource(std::move(ASource)), FSettings(std::move(ASettings))
@@ -81,7 +137,7 @@ void TvReport::BuildUi()
   top->addWidget(Label1);
   ButtonPrint = new QPushButton(panel2);
   ButtonPrint->setObjectName(QStringLiteral("ButtonPrint"));
-  ButtonPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogOkButton)));
+  ButtonPrint->setIcon(QIcon::fromTheme(QStringLiteral("document-print"), PrinterIcon()));
   ButtonPrint->setIconSize(QSize(32, 32));
   ButtonPrint->setAutoDefault(false);
   top->addWidget(ButtonPrint);
@@ -98,7 +154,7 @@ void TvReport::BuildUi()
   top->addLayout(copies);
   ButtonPDF = new QPushButton(panel2);
   ButtonPDF->setObjectName(QStringLiteral("ButtonPDF"));
-  ButtonPDF->setIcon(QIcon::fromTheme(QStringLiteral("application-pdf"), style()->standardIcon(QStyle::SP_DialogSaveButton)));
+  ButtonPDF->setIcon(QIcon::fromTheme(QStringLiteral("application-pdf"), PdfIcon()));
   ButtonPDF->setIconSize(QSize(32, 32));
   ButtonPDF->setAutoDefault(false);
   top->addWidget(ButtonPDF);
@@ -117,9 +173,20 @@ void TvReport::BuildUi()
   top->addSpacing(10);
   Label4 = Heading(panel2, "Label4");
   top->addWidget(Label4);
+  // The caption is longer than the panel is wide: a wrapping label beside the box carries it.
+  auto* check = new QHBoxLayout;
   CheckImgPrint = new QCheckBox(panel2);
   CheckImgPrint->setObjectName(QStringLiteral("CheckImgPrint"));
-  top->addWidget(CheckImgPrint);
+  FCheckImgPrintCaption = new TClickLabel(panel2);
+  FCheckImgPrintCaption->setObjectName(QStringLiteral("CheckImgPrintCaption"));
+  FCheckImgPrintCaption->setWordWrap(true);
+  FCheckImgPrintCaption->OnClick = [this] {
+    if (CheckImgPrint->isEnabled())
+      CheckImgPrint->click();
+  };
+  check->addWidget(CheckImgPrint, 0, Qt::AlignTop);
+  check->addWidget(FCheckImgPrintCaption, 1);
+  top->addLayout(check);
   ComboReportType = new QComboBox(panel2);
   ComboReportType->setObjectName(QStringLiteral("ComboReportType"));
   ComboReportType->addItems({QString(), QString(), QString()});
@@ -177,7 +244,8 @@ void TvReport::RetranslateUi()
   LabelPrinterProperty->setText(QStringLiteral("<a href=\"printer\" style=\"color:#3666CC; text-decoration: underline;\">%1</a>")
                                     .arg(tr("Printer Properties").toHtmlEscaped()));
   Label4->setText(tr("Settings"));
-  CheckImgPrint->setText(tr("Print Standard Curve and Plate Formatting"));
+  FCheckImgPrintCaption->setText(tr("Print Standard Curve and Plate Formatting"));
+  CheckImgPrint->setAccessibleName(FCheckImgPrintCaption->text());
   ComboReportType->setItemText(rtGroup, tr("All Subjects (Group Report)"));
   ComboReportType->setItemText(rtIndividual, tr("All Subjects (Individual Report)"));
   ComboReportType->setItemText(rtSingle, tr("Single Subject Report"));

@@ -4,14 +4,15 @@
 #include "mvw.vForm.h"
 #include "v.reporttemplate.h"
 
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QPushButton;
 class QSpinBox;
 class TMaterialCalc;
@@ -27,6 +28,18 @@ class TvStdResult;
 struct TvReportSettings {
   QString PdfFolder;
   QString DateFmt = QStringLiteral("YYYYMMDD");  // the user's date order: YYYYMMDD, MMDDYYYY or DDMMYYYY
+};
+
+// A label that reports a click (the caption of a check box).
+class TClickLabel : public QLabel {
+  Q_OBJECT
+
+public:
+  using QLabel::QLabel;
+  std::function<void()> OnClick;
+
+protected:
+  void mousePressEvent(QMouseEvent* AEvent) override;
 };
 
 class TvReport : public TvDlg {
@@ -110,4 +123,5 @@ private:
   std::unique_ptr<TReportTemplate> FTemplate;
   std::shared_ptr<const TRptPreparedReport> FPrepared;
   QString FPrinterName;
+  TClickLabel* FCheckImgPrintCaption = nullptr;
 };

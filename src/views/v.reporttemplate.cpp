@@ -257,7 +257,7 @@ void BuildInterpretationTables(TRptBand& AFooter, double ATop)
       {2, 3, 1, "Indeterminate"},
       {3, 3, 1, "Result are indeterminate for TB Antigen responsiveness"},
   };
-  AddTable(AFooter, QStringLiteral("M2Memo"), ATop, {100, 230, 110, 278}, two, 4);
+  AddTable(AFooter, QStringLiteral("M2Memo"), ATop, {80, 200, 100, 338}, two, 4);
   const std::vector<TCell> three = {
       {0, -1, 1, "Nil<br>(IU/mL)"},
       {1, -1, 1, "TB Antigen minus Nil<br>(IU/mL)"},

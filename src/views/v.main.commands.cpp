@@ -1,0 +1,394 @@
+// The command handlers of the main window: file dialogs, plate commands, calculation, printing
+// and exports. Every handler runs inside the command guard, so an error ends the command in the
+// standard error box and the program goes on.
+#include "v.main.h"
+
+#include "CodeSiteLogger.h"
+#include "m.calc.h"
+#include "m.rawdata.container.h"
+#include "m.rawdata.formater.h"
+#include "mAssert.h"
+#include "mUtils.Windows.Shell.h"
+#include "mvw.vCommandGuard.h"
+#include "mvw.vSeams.h"
+#include "svc.h"
+#include "svc.option.h"
+#include "v.about.h"
+#include "v.mtrlresult.h"
+#include "v.option.h"
+#include "v.rawdata.h"
+#include "v.rawdatafmt.h"
+#include "v.report.h"
+#include "v.stdresult.h"
+#include "v.testproperty.h"
+#include "v.viewnames.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace {
+
+// A filter as "description|pattern" turns into the dialog's "description (pattern)"; a
+// description that already ends with its pattern in brackets stays as written.
+QString DialogFilter(const QString& ADescription, const QString& APattern)
+{
+  if (ADescription.endsWith(QLatin1Char('(') + APattern + QLatin1Char(')')))
+    return ADescription;
+  return ADescription + QStringLiteral(" (") + APattern + QLatin1Char(')');
+}
+
+const QString& DataFilter()
+{
+  static const QString filter = DialogFilter(QStringLiteral("VizivaVUVAR Data File(*.qdf)"), QStringLiteral("*.qdf"));
+  return filter;
+}
+
+const QString& CsvFilter()
+{
+  static const QString filter = DialogFilter(QStringLiteral("CSV Format(*.csv)"), QStringLiteral("*.csv"));
+  return filter;
+}
+
+// The folder of a file: its full name without the last path element.
+QString FolderOf(const QString& AFileName) { return QFileInfo(AFileName).path(); }
+
+TsvcOption& Options()
+{
+  TsvcOption* options = GetOptionService();
+  VASSERT(options != nullptr, QStringLiteral("The option service is not assigned"));
+  return *options;
+}
+
+TvFileRequest Request(const QString& ACaption, const QString& AFolder, const QString& AFilter, const QString& ASuffix)
+{
+  TvFileRequest request;
+  request.Caption = ACaption;
+  request.Folder = AFolder;
+  request.Filter = AFilter;
+  request.DefaultSuffix = ASuffix;
+  return request;
+}
+
+}  // namespace
+
+QString TvMain::MakerSite() { return QStringLiteral("https://www.quillmark.example/"); }
+
+void TvMain::ConnectHandlers()
+{
+  auto bind = [this](QAction* AAction, void (TvMain::*AHandler)()) {
+    connect(AAction, &QAction::triggered, this, [this, AHandler] { GuardedRun(this, [this, AHandler] { (this->*AHandler)(); }); });
+  };
+  auto bindSender = [this](QAction* AAction, void (TvMain::*AHandler)(QAction*)) {
+    connect(AAction, &QAction::triggered, this,
+            [this, AAction, AHandler] { GuardedRun(this, [this, AAction, AHandler] { (this->*AHandler)(AAction); }); });
+  };
+  bind(ActionOpen, &TvMain::ActionOpenExecute);
+  bind(ActionSave, &TvMain::ActionSaveExecute);
+  bind(ActionSaveAs, &TvMain::ActionSaveAsExecute);
+  bind(ActionMakerSite, &TvMain::ActionMakerSiteExecute);
+  bind(ActionOption, &TvMain::ActionOptionExecute);
+  bind(ActionAbout, &TvMain::ActionAboutExecute);
+  bind(ActionExit, &TvMain::ActionExitExecute);
+  bind(ActionPaste, &TvMain::ActionPasteExecute);
+  bind(ActionTestProperty, &TvMain::ActionTestPropertyExecute);
+  bind(ActionNewTest, &TvMain::ActionNewTestExecute);
+  bind(ActionClearTest, &TvMain::ActionClearTestExecute);
+  bind(ActionFmtDefault, &TvMain::ActionSplitButton);
+  bindSender(ActionFmt2Item, &TvMain::ActionFmtExecute);
+  bindSender(ActionFmt3Item, &TvMain::ActionFmtExecute);
+  bind(ActionFmtManual, &TvMain::ActionFmtManualExecute);
+  bind(ActionFmtLoad, &TvMain::ActionFmtLoadExecute);
+  bind(ActionFmtSave, &TvMain::ActionFmtSaveExecute);
+  bind(ActionFmtViewNames, &TvMain::ActionFmtViewNamesExecute);
+  bindSender(ActionGroupAnalyze, &TvMain::ActionLogCaption);
+  bind(ActionCalc, &TvMain::ActionCalcExecute);
+  bind(ActionPrint, &TvMain::ActionPrintExecute);
+  bind(ActionExportResult, &TvMain::ActionSplitButton);
+  bind(ActionResultToClipboard, &TvMain::ActionResultToClipboardExecute);
+  bind(ActionResultToCsv, &TvMain::ActionResultToCsvExecute);
+  bind(ActionExportData, &TvMain::ActionSplitButton);
+  bind(ActionDataToClipboard, &TvMain::ActionDataToClipboardExecute);
+  bind(ActionDataToCsv, &TvMain::ActionDataToCsvExecute);
+  bindSender(ActionTabTest, &TvMain::ActionLogCaption);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+void TvMain::ActionOpenExecute()
+{
+  if (!ConfirmDiscard())
+    return;
+  TsvcOption& options = Options();
+  const QString path =
+      Seams().OpenFileName(this, Request(tr("Open"), options.OpenDataPath(), DataFilter(), QStringLiteral("qdf")));
+  if (path.isEmpty())
+    return;
+  options.SetOpenDataPath(FolderOf(path));
+  // All or nothing: a file that cannot be read leaves the plate, its results and the remembered
+  // name as they were.
+  GetRawdataContainer().LoadFromFile(path);
+  FDataFileName.clear();
+  FModified = false;
+  UpdateStatusBar();
+  UpdateDataActions(true);
+  UpdateResultActions();
+  ActionCalc->trigger();
+  SetCurrentPage(pgData);
+}
+
+void TvMain::SaveDataFile(const QString& AFileName)
+{
+  try {
+    GetRawdataContainer().SaveToFile(AFileName, true);
+  } catch (...) {
+    // The results count as unsaved again, so the question before losing them stays armed.
+    FDataFileName.clear();
+    throw;
+  }
+  FDataFileName = AFileName;
+  FModified = false;
+  FCloseWithoutQuestion = false;
+}
+
+void TvMain::ActionSaveExecute()
+{
+  TsvcOption& options = Options();
+  QString path = FDataFileName;
+  if (path.isEmpty()) {
+    path = Seams().SaveFileName(this, Request(tr("Save"), options.SaveDataPath(), DataFilter(), QStringLiteral("qdf")));
+    if (path.isEmpty())
+      return;
+  }
+  options.SetSaveDataPath(FolderOf(path));
+  SaveDataFile(path);
+  UpdateDataActions(true);
+}
+
+void TvMain::ActionSaveAsExecute()
+{
+  const QString path = Seams().SaveFileName(
+      this, Request(tr("Save As"), Options().OpenDataPath(), DataFilter(), QStringLiteral("qdf")));
+  if (path.isEmpty())
+    return;
+  SaveDataFile(path);
+  UpdateDataActions(true);
+}
+
+void TvMain::ActionFmtLoadExecute()
+{
+  SetCurrentPage(pgData);
+  if (!ConfirmDiscard())
+    return;
+  TsvcOption& options = Options();
+  const QString path = Seams().OpenFileName(
+      this, Request(tr("Load"), options.LoadFmtPath(),
+                    DialogFilter(QStringLiteral("VizivaVUVAR Format(*.qff)"), QStringLiteral("*.qff")), QStringLiteral("qff")));
+  if (path.isEmpty())
+    return;
+  options.SetLoadFmtPath(FolderOf(path));
+  GetRawdataContainer().LoadFromFile(path);
+  // A layout replaces the plate: the remembered data file no longer holds what is shown.
+  FDataFileName.clear();
+  FModified = false;
+  UpdateStatusBar();
+  UpdateDataActions(true);
+  UpdateResultActions();
+}
+
+void TvMain::ActionFmtSaveExecute()
+{
+  SetCurrentPage(pgData);
+  TsvcOption& options = Options();
+  const QString path = Seams().SaveFileName(
+      this, Request(tr("Save"), options.SaveFmtPath(),
+                    DialogFilter(QStringLiteral("VizivaVUVAR Format (UNICODE)"), QStringLiteral("*.qff")), QStringLiteral("qff")));
+  if (path.isEmpty())
+    return;
+  GetRawdataContainer().SaveToFile(path, false);
+  options.SetSaveFmtPath(FolderOf(path));
+  UpdateDataActions(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plate
+
+void TvMain::ActionPasteExecute()
+{
+  if (!ConfirmDiscard())
+    return;
+  const bool pasted = FRawdata->Paste();
+  UpdateDataActions(pasted);
+  if (pasted) {
+    // New values: the remembered data file no longer holds them.
+    FDataFileName.clear();
+    FModified = true;
+    SetCurrentPage(pgData);
+  }
+}
+
+void TvMain::ActionFmtExecute(QAction* ASender)
+{
+  TsvcOption& options = Options();
+  options.SetMaterialCnt(ASender->data().toInt());
+  switch (options.MaterialCnt()) {
+    case 2: GetRawdataContainer().AssignDefault(cmNil_Antigen); break;
+    case 3: GetRawdataContainer().AssignDefault(cmNil_Antigen_Mitogen); break;
+    default: break;
+  }
+  UpdateResultActions();
+  SetCurrentPage(pgData);
+}
+
+void TvMain::ActionFmtManualExecute()
+{
+  const bool open = ActionFmtManual->isChecked();
+  GetRawdataFormater().SetEnabled(open);
+  ShowFmtPanel(open);
+  UpdateResultActions();
+  SetCurrentPage(pgData);
+}
+
+void TvMain::ActionFmtViewNamesExecute()
+{
+  if (TvViewNames::Open(this))
+    PlateChanged();
+}
+
+void TvMain::ActionTestPropertyExecute()
+{
+  FTestProperty->Initialize();
+  ShowSidePanel(PanelProperty, ActionTestProperty->isChecked(), PropertyPanelWidth);
+  UpdateStatusBar();
+}
+
+void TvMain::ActionNewTestExecute()
+{
+  if (!ConfirmDiscard())
+    return;
+  if (!TvTestPropertyDlg::Open(this))
+    return;
+  TRawdataContainer& plate = GetRawdataContainer();
+  // The properties just entered are those of the new test.
+  const TGeneralInfo properties = plate.Properties();
+  FDataFileName.clear();
+  plate.Clear();
+  GetStdCalc().Clear();
+  FStdResult->Clear();
+  FMtrlResult->Clear();
+  plate.AssignProperties(properties);
+  FModified = false;
+  SetCurrentPage(pgData);
+  UpdateDataActions(false);
+  UpdateResultActions();
+}
+
+void TvMain::ActionClearTestExecute()
+{
+  if (!ConfirmDiscard())
+    return;
+  FDataFileName.clear();
+  GetRawdataContainer().Clear();
+  GetStdCalc().Clear();
+  FStdResult->Clear();
+  FMtrlResult->Clear();
+  FModified = false;
+  UpdateStatusBar();
+  SetCurrentPage(pgData);
+  UpdateDataActions(false);
+  UpdateResultActions();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculation, printing, exports
+
+void TvMain::ActionCalcExecute()
+{
+  if (!GetRawdataContainer().HasStd())
+    return;
+  // Fresh results count as unsaved.
+  FDataFileName.clear();
+  try {
+    FStdResult->Initialize();
+    // The subjects go through the line just calculated; a failure is logged by the calculation.
+    if (!FMtrlResult->Initailize())
+      throw Exception(tr("The subjects could not be calculated."));
+  } catch (...) {
+    // A failed calculation leaves nothing to print or export.
+    ForgetResults();
+    UpdateResultActions();
+    throw;
+  }
+  // The page is shown also when its tab is hidden again below: the verdicts of failing
+  // standards stay in view.
+  SetCurrentPage(pgStdResult);
+  UpdateResultActions();
+}
+
+void TvMain::ActionPrintExecute()
+{
+  const TStdCalc& calc = GetStdCalc();
+  if (!calc.HasResult())
+    return;
+  if (!calc.Valid()) {
+    Seams().ErrorBox(this, tr("The standards failed quality control; there is no report to print."));
+    return;
+  }
+  TvReport::Open(*FRawdata, *FStdResult, *FMtrlResult, this);
+}
+
+void TvMain::ActionDataToClipboardExecute()
+{
+  if (!GetStdCalc().HasResult())
+    return;
+  FStdResult->ExportToClipboard();
+}
+
+void TvMain::ActionDataToCsvExecute()
+{
+  if (!GetStdCalc().HasResult())
+    return;
+  TsvcOption& options = Options();
+  const QString path =
+      Seams().SaveFileName(this, Request(tr("Export Data"), options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
+  if (path.isEmpty())
+    return;
+  options.SetSaveDataPath(FolderOf(path));
+  FStdResult->ExportToFile(path);
+}
+
+void TvMain::ActionResultToClipboardExecute()
+{
+  if (!GetStdCalc().HasResult())
+    return;
+  FMtrlResult->ExportToClilpboard();
+}
+
+void TvMain::ActionResultToCsvExecute()
+{
+  if (!GetStdCalc().HasResult())
+    return;
+  TsvcOption& options = Options();
+  const QString path =
+      Seams().SaveFileName(this, Request(tr("Result Export"), options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
+  if (path.isEmpty())
+    return;
+  options.SetSaveDataPath(FolderOf(path));
+  FMtrlResult->ExportToCsvFile(path);
+}
+
+// The heads of the split buttons: their work is in their lists.
+void TvMain::ActionSplitButton() {}
+
+void TvMain::ActionLogCaption(QAction* ASender) { CodeSite().Send(ASender->text()); }
+
+// ---------------------------------------------------------------------------------------------
+// Program
+
+void TvMain::ActionMakerSiteExecute() { ShellOpen(MakerSite(), QString(), QString()); }
+
+void TvMain::ActionOptionExecute() { TvOption::Open(this); }
+
+void TvMain::ActionAboutExecute() { TvAbout::Open(this); }
+
+void TvMain::ActionExitExecute() { close(); }

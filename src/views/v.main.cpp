@@ -1,0 +1,595 @@
+#include "v.main.h"
+
+#include "Exceptions.h"
+#include "FormatSettings.h"
+#include "Ribbon.h"
+#include "m.calc.h"
+#include "m.rawdata.container.h"
+#include "m.rawdata.formater.h"
+#include "mFileNames.h"
+#include "mUtils.Windows.h"
+#include "mvw.vCommandGuard.h"
+#include "mvw.vSeams.h"
+#include "ribbon.main.h"
+#include "svc.h"
+#include "v.mtrlresult.h"
+#include "v.rawdata.h"
+#include "v.rawdatafmt.h"
+#include "v.stdresult.h"
+#include "v.testproperty.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int cRibbonHeight = 117;
+constexpr int cNoPropHeight = 28;
+constexpr int cStdResultWidth = 300;
+
+// The run date as the status bar shows it: the short date format in force, or the date and time
+// text when that format is empty.
+QString RunDateText(double ARunDate)
+{
+  static const QDate zero(1899, 12, 30);
+  const double days = std::trunc(ARunDate);
+  if (!std::isfinite(days) || days > 3000000.0 || days < -700000.0)
+    return {};
+  const QDate date = zero.addDays(static_cast<qint64>(days));
+  if (!date.isValid())
+    return {};
+  const QLocale locale;
+  const QString format = FormatSettings().ShortDateFormat;
+  if (!format.isEmpty())
+    return locale.toString(date, format);
+  const double fraction = ARunDate - days;
+  const QTime time = QTime(0, 0).addMSecs(static_cast<int>(std::lround(std::fabs(fraction) * 86400000.0)));
+  return locale.toString(QDateTime(date, time), QLocale::ShortFormat);
+}
+
+QLabel* StatusLabel(const QString& AName, QWidget* AParent)
+{
+  auto* label = new QLabel(AParent);
+  label->setObjectName(AName);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+TvMain::TvMain(QWidget* AParent) : TvForm(AParent)
+{
+  setObjectName(QStringLiteral("vMain"));
+  CreateActions();
+  CreateComponents();
+  ConnectHandlers();
+
+  // 1. The program's version.
+  StatusVersion->setText(GetFileVersionText());
+  // 2. Property changes reach the status bar (and count as a change of the test).
+  GetRawdataContainer().OnPropertyChange = [this] {
+    UpdateStatusBar();
+    FModified = true;
+  };
+  // 3, 4. The panels.
+  EmbedViews();
+  SetCurrentPage(pgData);
+
+  RetranslateUi();
+  UpdateResultActions();
+}
+
+TvMain::~TvMain()
+{
+  TimerInit->stop();
+  GetRawdataContainer().OnPropertyChange = nullptr;
+}
+
+void TvMain::CreateActions()
+{
+  auto make = [this](QAction*& AAction, const char* AName, const QKeySequence& AShortcut = QKeySequence()) {
+    AAction = new QAction(this);
+    AAction->setObjectName(QString::fromLatin1(AName));
+    if (!AShortcut.isEmpty())
+      AAction->setShortcut(AShortcut);
+    // Actions reach their shortcuts only when they belong to a widget.
+    addAction(AAction);
+  };
+  make(ActionRecentTest, "ActionRecentTest");
+  make(ActionOpen, "ActionOpen", QKeySequence(Qt::CTRL | Qt::Key_O));
+  make(ActionSave, "ActionSave", QKeySequence(Qt::CTRL | Qt::Key_S));
+  make(ActionSaveAs, "ActionSaveAs");
+  make(ActionMakerSite, "ActionMakerSite");
+  make(ActionOption, "ActionOption");
+  make(ActionAbout, "ActionAbout");
+  make(ActionExit, "ActionExit");
+  make(ActionTabHome, "ActionTabHome");
+  make(ActionGroupData, "ActionGroupData");
+  make(ActionPaste, "ActionPaste", QKeySequence(Qt::CTRL | Qt::Key_V));
+  make(ActionTestProperty, "ActionTestProperty");
+  make(ActionNewTest, "ActionNewTest", QKeySequence(Qt::CTRL | Qt::Key_N));
+  make(ActionManualDataEntry, "ActionManualDataEntry");
+  make(ActionClearTest, "ActionClearTest", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+  make(ActionGroupDataFmt, "ActionGroupDataFmt");
+  make(ActionFmtDefault, "ActionFmtDefault");
+  make(ActionFmt2Item, "ActionFmt2Item");
+  make(ActionFmt3Item, "ActionFmt3Item");
+  make(ActionFmtManual, "ActionFmtManual");
+  make(ActionFmtLoad, "ActionFmtLoad");
+  make(ActionFmtSave, "ActionFmtSave");
+  make(ActionFmtViewNames, "ActionFmtViewNames");
+  make(ActionGroupAnalyze, "ActionGroupAnalyze");
+  make(ActionCalc, "ActionCalc");
+  make(ActionPrint, "ActionPrint");
+  make(ActionExportResult, "ActionExportResult");
+  make(ActionResultToClipboard, "ActionResultToClipboard");
+  make(ActionResultToCsv, "ActionResultToCsv");
+  make(ActionExportData, "ActionExportData");
+  make(ActionDataToClipboard, "ActionDataToClipboard");
+  make(ActionDataToCsv, "ActionDataToCsv");
+  make(ActionTabResults, "ActionTabResults");
+  make(ActionTabTest, "ActionTabTest");
+
+  // Not translated: the maker's name and the two tube sets.
+  ActionMakerSite->setText(QStringLiteral("Quillmark"));
+  ActionFmt2Item->setText(QStringLiteral("Tubes (Nil, Antigen)"));
+  ActionFmt3Item->setText(QStringLiteral("Tubes (Nil, Antigen, Mitogen)"));
+  ActionFmt2Item->setData(2);
+  ActionFmt3Item->setData(3);
+
+  ActionTestProperty->setCheckable(true);
+  ActionFmtManual->setCheckable(true);
+  for (QAction* action : {ActionGroupDataFmt, ActionFmtDefault, ActionFmt2Item, ActionFmt3Item, ActionFmtManual,
+                          ActionFmtSave, ActionFmtViewNames})
+    action->setEnabled(false);
+}
+
+void TvMain::CreateComponents()
+{
+  setWindowTitle(QStringLiteral("Tessaly"));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(0xDF, 0xDF, 0xDF));
+  setPalette(palette);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  setFont(font);
+  resize(993, 680);
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+
+  FRibbon = new TRibbon(RibbonMainDefinition(), this);
+  FRibbon->setFixedHeight(cRibbonHeight);
+  FRibbon->Bind(this);
+  outer->addWidget(FRibbon);
+
+  // The no-properties bar.
+  PanelNoProp = new QWidget(this);
+  PanelNoProp->setObjectName(QStringLiteral("PanelNoProp"));
+  PanelNoProp->setFixedHeight(cNoPropHeight);
+  auto* noProp = new QVBoxLayout(PanelNoProp);
+  noProp->setContentsMargins(8, 0, 0, 0);
+  noProp->setSpacing(0);
+  LabelProperty = new QLabel(PanelNoProp);
+  LabelProperty->setObjectName(QStringLiteral("LabelProperty"));
+  LabelProperty->setTextFormat(Qt::RichText);
+  LabelProperty->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  QFont labelFont(QStringLiteral("DejaVu Sans"));
+  labelFont.setPixelSize(13);
+  LabelProperty->setFont(labelFont);
+  connect(LabelProperty, &QLabel::linkActivated, this, &TvMain::LabelPropertyAnchorClick);
+  noProp->addWidget(LabelProperty, 1);
+  auto* shapeProperty = new QFrame(PanelNoProp);
+  shapeProperty->setObjectName(QStringLiteral("ShapeProperty"));
+  shapeProperty->setFixedHeight(1);
+  shapeProperty->setStyleSheet(QStringLiteral("background: #BFBFBF;"));
+  noProp->addWidget(shapeProperty);
+  PanelNoProp->hide();
+  outer->addWidget(PanelNoProp);
+
+  // The pages. The tab bar and the pages are apart, so a page can be shown while its tab is
+  // hidden (a calculation whose standards failed still shows its verdicts).
+  PageControl = new QStackedWidget(this);
+  PageControl->setObjectName(QStringLiteral("PageControl"));
+
+  TabSheetRawData = new QWidget(PageControl);
+  TabSheetRawData->setObjectName(QStringLiteral("TabSheetRawData"));
+  TabSheetRawData->setAutoFillBackground(true);
+  TabSheetRawData->setStyleSheet(QStringLiteral("QWidget#TabSheetRawData { background: white; }"));
+  auto* dataLayout = new QHBoxLayout(TabSheetRawData);
+  dataLayout->setContentsMargins(0, 0, 0, 0);
+  FDataSplitter = new QSplitter(Qt::Horizontal, TabSheetRawData);
+  FDataSplitter->setObjectName(QStringLiteral("SplitterProperty"));
+  FDataSplitter->setHandleWidth(5);
+  FDataSplitter->setChildrenCollapsible(false);
+  PanelProperty = new QWidget(FDataSplitter);
+  PanelProperty->setObjectName(QStringLiteral("PanelProperty"));
+  PanelGrid = new QWidget(FDataSplitter);
+  PanelGrid->setObjectName(QStringLiteral("PanelGrid"));
+  PanelFmtHost = new QWidget(FDataSplitter);
+  PanelFmtHost->setObjectName(QStringLiteral("SplitterFmt"));
+  auto* fmtHost = new QHBoxLayout(PanelFmtHost);
+  fmtHost->setContentsMargins(0, 0, 0, 0);
+  fmtHost->setSpacing(0);
+  ShapeFmt = new QFrame(PanelFmtHost);
+  ShapeFmt->setObjectName(QStringLiteral("ShapeFmt"));
+  ShapeFmt->setFixedWidth(1);
+  ShapeFmt->setStyleSheet(QStringLiteral("background: #BFBFBF;"));
+  fmtHost->addWidget(ShapeFmt);
+  PanelFmt = new QWidget(PanelFmtHost);
+  PanelFmt->setObjectName(QStringLiteral("PanelFmt"));
+  fmtHost->addWidget(PanelFmt, 1);
+  FDataSplitter->addWidget(PanelProperty);
+  FDataSplitter->addWidget(PanelGrid);
+  FDataSplitter->addWidget(PanelFmtHost);
+  FDataSplitter->setStretchFactor(0, 0);
+  FDataSplitter->setStretchFactor(1, 1);
+  FDataSplitter->setStretchFactor(2, 0);
+  PanelProperty->hide();
+  PanelFmtHost->hide();
+  dataLayout->addWidget(FDataSplitter);
+  PageControl->addWidget(TabSheetRawData);
+
+  TabSheetStdResult = new QWidget(PageControl);
+  TabSheetStdResult->setObjectName(QStringLiteral("TabSheetStdResult"));
+  TabSheetStdResult->setStyleSheet(QStringLiteral("QWidget#TabSheetStdResult { background: white; }"));
+  auto* resultLayout = new QHBoxLayout(TabSheetStdResult);
+  resultLayout->setContentsMargins(0, 0, 0, 0);
+  FResultSplitter = new QSplitter(Qt::Horizontal, TabSheetStdResult);
+  FResultSplitter->setChildrenCollapsible(false);
+  PanelStdResult = new QWidget(FResultSplitter);
+  PanelStdResult->setObjectName(QStringLiteral("PanelStdResult"));
+  PanelMtrlResult = new QWidget(FResultSplitter);
+  PanelMtrlResult->setObjectName(QStringLiteral("PanelMtrlResult"));
+  FResultSplitter->addWidget(PanelStdResult);
+  FResultSplitter->addWidget(PanelMtrlResult);
+  FResultSplitter->setStretchFactor(0, 0);
+  FResultSplitter->setStretchFactor(1, 1);
+  FResultSplitter->setSizes({cStdResultWidth, 993 - cStdResultWidth});
+  resultLayout->addWidget(FResultSplitter);
+  PageControl->addWidget(TabSheetStdResult);
+  outer->addWidget(PageControl, 1);
+
+  FPageTabs = new QTabBar(this);
+  FPageTabs->setObjectName(QStringLiteral("PageControlTabs"));
+  FPageTabs->setShape(QTabBar::RoundedSouth);
+  FPageTabs->setDrawBase(false);
+  FPageTabs->setExpanding(false);
+  FPageTabs->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; background: white; }"
+                                          "QTabBar::tab { padding: 3px 12px; }"));
+  FPageTabs->addTab(RibbonMainIcon(QStringLiteral("ActionExportData"), false), QString());
+  FPageTabs->addTab(RibbonMainIcon(QStringLiteral("ActionCalc"), false), QString());
+  connect(FPageTabs, &QTabBar::tabBarClicked, this, [this](int AIndex) {
+    if (AIndex == pgData || AIndex == pgStdResult)
+      SetCurrentPage(static_cast<TPage>(AIndex));
+  });
+  outer->addWidget(FPageTabs);
+
+  // The status bar: four property fields, the version at the right.
+  RzStatusBar1 = new QStatusBar(this);
+  RzStatusBar1->setObjectName(QStringLiteral("RzStatusBar1"));
+  RzStatusBar1->setSizeGripEnabled(false);
+  RzStatusBar1->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"
+                                             "QLabel[statusCaption=\"true\"] { color: #5B5B5B; }"));
+  StatusTestDate = StatusLabel(QStringLiteral("StatusTestDate"), RzStatusBar1);
+  StatusTestNum = StatusLabel(QStringLiteral("StatusTestNum"), RzStatusBar1);
+  StatusKitBatch = StatusLabel(QStringLiteral("StatusKitBatch"), RzStatusBar1);
+  StatusOperator = StatusLabel(QStringLiteral("StatusOperator"), RzStatusBar1);
+  QLabel* values[4] = {StatusTestDate, StatusTestNum, StatusKitBatch, StatusOperator};
+  for (int i = 0; i < 4; ++i) {
+    auto* field = new QFrame(RzStatusBar1);
+    field->setFrameShape(QFrame::StyledPanel);
+    field->setFrameShadow(QFrame::Sunken);
+    auto* row = new QHBoxLayout(field);
+    row->setContentsMargins(6, 1, 8, 1);
+    row->setSpacing(6);
+    FStatusCaptions[i] = new QLabel(field);
+    FStatusCaptions[i]->setProperty("statusCaption", true);
+    row->addWidget(FStatusCaptions[i]);
+    values[i]->setParent(field);
+    values[i]->setMinimumWidth(20);
+    row->addWidget(values[i]);
+    RzStatusBar1->addWidget(field);
+  }
+  auto* versionField = new QWidget(RzStatusBar1);
+  auto* versionRow = new QHBoxLayout(versionField);
+  versionRow->setContentsMargins(6, 1, 6, 1);
+  versionRow->setSpacing(4);
+  StatusVersionCaption = new QLabel(versionField);
+  StatusVersionCaption->setProperty("statusCaption", true);
+  versionRow->addWidget(StatusVersionCaption);
+  StatusVersion = StatusLabel(QStringLiteral("StatusVersion"), versionField);
+  versionRow->addWidget(StatusVersion);
+  RzStatusBar1->addPermanentWidget(versionField);
+  outer->addWidget(RzStatusBar1);
+
+  TimerInit = new QTimer(this);
+  TimerInit->setObjectName(QStringLiteral("TimerInit"));
+  TimerInit->setSingleShot(true);
+  TimerInit->setInterval(500);
+  connect(TimerInit, &QTimer::timeout, this, &TvMain::TimerInitTimer);
+}
+
+void TvMain::EmbedViews()
+{
+  FRawdata = TvForm::PlaceOn<TvRawdata>(PanelGrid);
+  FRawdata->OnProperyClick = [this] {
+    ActionTestProperty->trigger();
+    UpdateNoPropPanel();
+  };
+  FRawdata->OnDataChanged = [this] { PlateChanged(); };
+
+  FRawdataFmt = TvForm::PlaceOn<TvRawdataFmt>(PanelFmt);
+  FRawdataFmt->OnCloseClick = [this] {
+    CloseFmtPanel();
+    UpdateNoPropPanel();
+  };
+  FRawdataFmt->OnClearSamples = [this] { FRawdata->ClearSamples(); };
+  FRawdataFmt->OnClearStds = [this] { FRawdata->ClearStds(); };
+
+  FTestProperty = TvForm::PlaceOn<TvTestProperty>(PanelProperty);
+  FTestProperty->OnCloseClick = [this] { ActionTestProperty->trigger(); };
+  PanelProperty->setMinimumWidth(150);
+  PanelFmtHost->setMinimumWidth(150);
+
+  FStdResult = TvForm::PlaceOn<TvStdResult>(PanelStdResult);
+  FMtrlResult = TvForm::PlaceOn<TvMtrlResult>(PanelMtrlResult);
+}
+
+void TvMain::RetranslateUi()
+{
+  ActionRecentTest->setText(tr("Recent Tests"));
+  ActionOpen->setText(tr("&Open"));
+  ActionSave->setText(tr("&Save"));
+  ActionSaveAs->setText(tr("Save &As"));
+  ActionOption->setText(tr("O&ption"));
+  ActionAbout->setText(tr("Abou&t"));
+  ActionExit->setText(tr("E&xit"));
+  ActionTabHome->setText(tr("Home"));
+  ActionGroupData->setText(tr("Data"));
+  ActionPaste->setText(tr("Paste"));
+  ActionTestProperty->setText(tr("Property"));
+  ActionNewTest->setText(tr("&New Test"));
+  ActionManualDataEntry->setText(tr("Manual Data Entry"));
+  ActionClearTest->setText(tr("Clear All"));
+  ActionGroupDataFmt->setText(tr("Format"));
+  ActionFmtDefault->setText(tr("Default"));
+  ActionFmtManual->setText(tr("Manual"));
+  ActionFmtLoad->setText(tr("Load"));
+  ActionFmtSave->setText(tr("Save"));
+  ActionFmtViewNames->setText(tr("View Names"));
+  ActionGroupAnalyze->setText(tr("Analyze"));
+  ActionCalc->setText(tr("Calculate"));
+  ActionPrint->setText(tr("Print"));
+  ActionExportResult->setText(tr("Result Export"));
+  ActionResultToClipboard->setText(tr("To Clipboard"));
+  ActionResultToCsv->setText(tr("To CSV File"));
+  ActionExportData->setText(tr("Export Data"));
+  ActionDataToClipboard->setText(tr("To Clipboard"));
+  ActionDataToCsv->setText(tr("To CSV File"));
+  ActionTabResults->setText(tr("Results"));
+  ActionTabTest->setText(tr("Test"));
+
+  FPageTabs->setTabText(pgData, tr("Data"));
+  FPageTabs->setTabText(pgStdResult, tr("Analyze Result"));
+  FStatusCaptions[0]->setText(tr("Test Date"));
+  FStatusCaptions[1]->setText(tr("Test number"));
+  FStatusCaptions[2]->setText(tr("Kit-Batch number"));
+  FStatusCaptions[3]->setText(tr("Operator"));
+  StatusVersionCaption->setText(QStringLiteral("ver"));
+  LabelProperty->setText(QStringLiteral("<b><font color=\"#E90309\">%1</font></b>&nbsp;"
+                                        "<a href=\"OnPropertiesClick\" style=\"color:#0080C0;\">%2</a>")
+                             .arg(tr("No properties have been defined.").toHtmlEscaped(),
+                                  tr("Click here to edit.").toHtmlEscaped()));
+  TranslatorAfterTranslate();
+}
+
+void TvMain::TranslatorAfterTranslate() { GetRawdataContainer().AssignFmtSet(FormatSettings()); }
+
+void TvMain::showEvent(QShowEvent* AEvent)
+{
+  TvForm::showEvent(AEvent);
+  if (FRawdata) {
+    QWidget* focus = FRawdata->focusWidget();
+    (focus ? focus : FRawdata)->setFocus();
+  }
+}
+
+void TvMain::StartPropertyTimer() { TimerInit->start(); }
+
+void TvMain::TimerInitTimer()
+{
+  TimerInit->stop();
+  GuardedRun(this, [this] { TvTestPropertyDlg::Open(this); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// State of the commands and panels
+
+void TvMain::UpdateResultActions()
+{
+  const TStdCalc& calc = GetStdCalc();
+  const bool hasResult = calc.HasResult();
+  ActionCalc->setEnabled(GetRawdataContainer().HasStd());
+  SetResultTabVisible(hasResult && calc.Valid());
+  for (QAction* action : {ActionSave, ActionSaveAs, ActionPrint, ActionExportResult, ActionExportData})
+    action->setEnabled(hasResult);
+}
+
+void TvMain::UpdateDataActions(bool AEnable)
+{
+  const bool hasData = GetRawdataContainer().HasData();
+  ActionSave->setEnabled(hasData);
+  ActionSaveAs->setEnabled(hasData);
+  for (QAction* action : {ActionGroupDataFmt, ActionFmtDefault, ActionFmtManual, ActionFmt3Item, ActionFmt2Item,
+                          ActionFmtSave, ActionFmtViewNames})
+    action->setEnabled(AEnable);
+}
+
+void TvMain::UpdateStatusBar()
+{
+  const TGeneralInfo& info = GetRawdataContainer().Properties();
+  const bool set = info.FHasValue;
+  StatusTestDate->setText(set && info.FRunDate > 0 ? RunDateText(info.FRunDate) : QString());
+  StatusTestNum->setText(set ? info.FRunNumber : QString());
+  StatusKitBatch->setText(set ? info.FKitBatchNumber : QString());
+  StatusOperator->setText(set ? info.FOperator : QString());
+  UpdateNoPropPanel();
+}
+
+void TvMain::UpdateNoPropPanel()
+{
+  PanelNoProp->setVisible(!GetRawdataContainer().HasProperties() && !ActionTestProperty->isChecked());
+}
+
+void TvMain::SetCurrentPage(TPage APage)
+{
+  PageControl->setCurrentIndex(APage);
+  if (FPageTabs->isTabVisible(APage)) {
+    const QSignalBlocker block(FPageTabs);
+    FPageTabs->setCurrentIndex(APage);
+  }
+}
+
+void TvMain::SetResultTabVisible(bool AVisible)
+{
+  const QSignalBlocker block(FPageTabs);
+  FPageTabs->setTabVisible(pgStdResult, AVisible);
+  // Hiding the current tab moves the bar's selection, never the page shown.
+  if (AVisible && PageControl->currentIndex() == pgStdResult)
+    FPageTabs->setCurrentIndex(pgStdResult);
+}
+
+int TvMain::CurrentPage() const { return PageControl->currentIndex(); }
+
+bool TvMain::ResultTabVisible() const { return FPageTabs->isTabVisible(pgStdResult); }
+
+QString TvMain::StatusValue(const QString& AFieldName) const
+{
+  const QLabel* label = RzStatusBar1->findChild<QLabel*>(AFieldName);
+  return label ? label->text() : QString();
+}
+
+bool TvMain::NoPropBarShown() const { return PanelNoProp->isVisibleTo(this); }
+bool TvMain::PropertyPanelShown() const { return PanelProperty->isVisibleTo(this); }
+bool TvMain::FmtPanelShown() const { return PanelFmtHost->isVisibleTo(this); }
+
+void TvMain::LabelPropertyAnchorClick(const QString& AAnchor)
+{
+  if (AAnchor != QLatin1String("OnPropertiesClick"))
+    return;
+  PanelNoProp->hide();
+  ActionTestProperty->trigger();
+}
+
+void TvMain::ShowSidePanel(QWidget* APanel, bool AShow, int AWidth)
+{
+  if (APanel->isVisibleTo(this) == AShow)
+    return;
+  const int index = FDataSplitter->indexOf(APanel);
+  QList<int> sizes = FDataSplitter->sizes();
+  APanel->setVisible(AShow);
+  if (!AShow || index < 0 || sizes.size() != 3)
+    return;
+  // The grid gives the panel its width.
+  const int grid = sizes.at(1);
+  sizes[index] = AWidth;
+  sizes[1] = qMax(200, grid - AWidth);
+  FDataSplitter->setSizes(sizes);
+}
+
+void TvMain::ShowFmtPanel(bool AShow) { ShowSidePanel(PanelFmtHost, AShow, FmtPanelWidth + 1); }
+
+void TvMain::CloseFmtPanel()
+{
+  // The editor's close button works also while its toggle is disabled.
+  if (!ActionFmtManual->isChecked() && !FmtPanelShown())
+    return;
+  ActionFmtManual->setChecked(false);
+  GuardedRun(this, [this] { ActionFmtManualExecute(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results and unsaved work
+
+void TvMain::ForgetResults()
+{
+  GetStdCalc().Clear();
+  FStdResult->Clear();
+  FMtrlResult->Clear();
+  ActionCalc->setEnabled(GetRawdataContainer().HasStd());
+  for (QAction* action : {ActionPrint, ActionExportResult, ActionExportData})
+    action->setEnabled(false);
+  SetResultTabVisible(false);
+  if (CurrentPage() == pgStdResult)
+    SetCurrentPage(pgData);
+}
+
+void TvMain::PlateChanged()
+{
+  FModified = true;
+  FCloseWithoutQuestion = false;
+  if (GetStdCalc().HasResult() || FStdResult->HasResult())
+    ForgetResults();
+  else
+    ActionCalc->setEnabled(GetRawdataContainer().HasStd());
+}
+
+bool TvMain::HasUnsavedWork() const
+{
+  if (FCloseWithoutQuestion)
+    return false;
+  // An empty plate holds nothing the user could save.
+  if (GetStdCalc().HasResult() && FDataFileName.isEmpty())
+    return true;
+  return FModified && GetRawdataContainer().HasData();
+}
+
+bool TvMain::ConfirmDiscard()
+{
+  if (!HasUnsavedWork())
+    return true;
+  return Seams().YesNoBox(this, tr("All contents will be deleted. Are you sure?"), false);
+}
+
+QString TvMain::SaveUnsavedWork(const QString& AFolder)
+{
+  if (!HasUnsavedWork())
+    return {};
+  const QString stamp = Seams().Now().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+  const QString wanted = QDir(AFolder).filePath(QStringLiteral("Unsaved %1.qdf").arg(stamp));
+  const QString path = MakeUniqueFileName(wanted);
+  if (path.isEmpty())
+    throw EFileError(QStringLiteral("No free file name for %1").arg(wanted));
+  GetRawdataContainer().SaveToFile(path, true);
+  FDataFileName = path;
+  FModified = false;
+  FCloseWithoutQuestion = true;
+  return path;
+}
+
+void TvMain::closeEvent(QCloseEvent* AEvent)
+{
+  if (FCloseWithoutQuestion || ConfirmDiscard()) {
+    TimerInit->stop();
+    AEvent->accept();
+    return;
+  }
+  AEvent->ignore();
+}

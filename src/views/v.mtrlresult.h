@@ -1,0 +1,97 @@
+#pragma once
+// The subject-result grid: one row per subject with its IU/mL per tube, the differences to Nil
+// and the interpretation, coloured by the interpretation; and the subject-result export.
+#include "m.rawdata.types.h"
+#include "mvw.vForm.h"
+#include "svc.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QTableWidget;
+class QWidget;
+class TMaterialCalc;
+class TRawdataContainer;
+class TStdCalc;
+class TsvcI18n;
+
+class TvMtrlResult : public TvForm {
+  Q_OBJECT
+
+public:
+  // Row colours by the first letter of the interpretation.
+  static constexpr unsigned IndeterminateColor = 0xD3D3D3;
+  static constexpr unsigned NegativeColor = 0xF8F8FF;
+  static constexpr unsigned PositiveColor = 0xFFB6C1;
+
+  // AI18n may be null (then dates use the short date format).
+  explicit TvMtrlResult(TRawdataContainer& ARawdata = GetRawdataContainer(), TMaterialCalc& AMaterialCalc = GetMaterialCalc(),
+                        TStdCalc& AStdCalc = GetStdCalc(), TsvcI18n* AI18n = GetI18nService(), QWidget* AParent = nullptr);
+  ~TvMtrlResult() override;
+
+  // Runs the subject calculation with the standard calculation's log10 line (slope bX1,
+  // intercept cX0) and refills label and grid. False when the calculation fails; an error of
+  // the fill (no subject accepted: "Invalid parameter!!") passes to the caller. On any failure
+  // the panel is cleared, so no result of an earlier plate stays.
+  bool Initailize();
+  // The same with the line given.
+  bool Initailize(double ASlope, double AIntercept);
+  // Empties the label and every cell, header included; the counts stay.
+  void Clear();
+  // A filled grid (Initailize succeeded, no Clear since).
+  bool HasResult() const { return FHasResult; }
+
+  // Text of grid cell (c, r); empty outside the grid.
+  QString GetCells(int c, int r) const;
+  QString Cells(int c, int r) const { return GetCells(c, r); }
+  // Subject rows: the row count - 1.
+  int MtrlCnt() const;
+  int ColCount() const;
+  // The tube set of the last fill (cmNone before one).
+  TCriteriaMaterial CriteriaMaterial() const { return FCriteriaMaterial; }
+  QString LabelText() const;
+  // The background of cell (c, r) by its row's interpretation; nothing for the fixed row and
+  // column and for rows without an interpretation.
+  std::optional<QColor> CellColor(int c, int r) const;
+  static std::optional<QColor> ResultColor(const QString& AResult);
+
+  // A value as the grid shows it: truncated toward zero to hundredths, two decimals with the
+  // separator in force, "> 10" from 10 up; never "-0.00".
+  static QString FormatIUmL(double x);
+  // A well's OD text as IU/mL through the line, or "N/S" when it is not a number.
+  QString ODToIUmL(const QString& AValue) const;
+
+  // The subject-result export: UTF-16 text, CR LF after every line.
+  QString GetExportText() const;
+  void ExportToClilpboard();
+  // Writes the export as UTF-16LE without byte-order mark, atomically; EFileError on failure.
+  void ExportToCsvFile(const QString& AFileName);
+
+protected:
+  void RetranslateUi() override;
+  void resizeEvent(QResizeEvent* AEvent) override;
+
+private:
+  void BuildUi();
+  void FillGrid();
+  void SetHeader(const QStringList& AHeaders);
+  void ApplyRowColours();
+  void SetCell(int c, int r, const QString& AText);
+
+  TRawdataContainer& FRawdata;
+  TMaterialCalc& FMaterialCalc;
+  TStdCalc& FStdCalc;
+  TsvcI18n* FI18n;
+
+  QWidget* Panel1 = nullptr;
+  QLabel* LabelResult = nullptr;
+  QTableWidget* Grid = nullptr;
+
+  double FSlope = 1;
+  double FIntercept = 0;
+  TCriteriaMaterial FCriteriaMaterial = cmNone;
+  bool FHasResult = false;
+};

@@ -1,0 +1,132 @@
+#include "v.stdresult.text.h"
+
+#include "Exceptions.h"
+#include "Format.h"
+#include "FormatSettings.h"
+#include "m.rawdata.h"
+#include "svc.i18n.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+
+// A value that rounds to zero shows no sign.
+void DropSignOfZero(QString& AText)
+{
+  if (!AText.startsWith(u'-'))
+    return;
+  for (const QChar ch : AText)
+    if (ch >= u'1' && ch <= u'9')
+      return;
+  AText.remove(0, 1);
+}
+
+}  // namespace
+
+namespace ResultText {
+
+QString Fixed(double x, int ADecimals)
+{
+  if (!std::isfinite(x))
+    return QString();
+  QString text = QString::number(x, 'f', ADecimals);
+  DropSignOfZero(text);
+  text.replace(u'.', FormatSettings().DecimalSeparator);
+  return text;
+}
+
+QString Number1(double x)
+{
+  if (!std::isfinite(x))
+    return QString();
+  // Five significant digits first, then one decimal.
+  const double rounded = QString::number(x, 'g', 5).toDouble();
+  QString text = QString::number(std::fabs(rounded), 'f', 1);
+  const qsizetype point = text.indexOf(u'.');
+  QString whole = text.left(point);
+  const QString fraction = text.mid(point + 1);
+  const QChar decimal = FormatSettings().DecimalSeparator;
+  QChar group = QLocale().groupSeparator().isEmpty() ? QChar(u',') : QLocale().groupSeparator().at(0);
+  if (group == decimal)
+    group = decimal == u'.' ? u',' : u'.';
+  for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+    whole.insert(i, group);
+  QString out = whole + decimal + fraction;
+  if (rounded < 0)
+    out.prepend(u'-');
+  DropSignOfZero(out);
+  return out;
+}
+
+QString Field(const QString& AText)
+{
+  QString text = AText;
+  for (QChar& ch : text)
+    if (ch == u'\t' || ch == u'\r' || ch == u'\n')
+      ch = u' ';
+  return text;
+}
+
+bool RunDateEntered(double ARunDate)
+{
+  return std::isfinite(ARunDate) && ARunDate != 0.0 && ARunDate > MinRunDate;
+}
+
+QString RunDate(double ARunDate, const TsvcI18n* AI18n)
+{
+  if (!RunDateEntered(ARunDate))
+    return QString();
+  static const QDate zero(1899, 12, 30);
+  const double days = std::trunc(ARunDate);
+  if (std::fabs(days) > 4e6)
+    return QString();
+  const QDate date = zero.addDays(static_cast<qint64>(days));
+  if (!date.isValid())
+    return QString();
+  const double fraction = std::fabs(ARunDate - days);
+  const QTime time = QTime(0, 0).addMSecs(static_cast<int>(std::llround(fraction * 86400000.0) % 86400000));
+  const QDateTime moment(date, time);
+  // The date order's format holds date letters and the separator only: written with the
+  // C locale, so nothing but the digits and the separator appear.
+  const QString format = AI18n ? AI18n->DateFmtString() : QString();
+  if (!format.isEmpty())
+    return QLocale::c().toString(moment, format);
+  QString text = QLocale::c().toString(date, FormatSettings().ShortDateFormat);
+  if (time != QTime(0, 0))
+    text += u' ' + QLocale::c().toString(time, QStringLiteral("hh:mm:ss"));
+  return text;
+}
+
+void WriteUtf16File(const QString& AFileName, const QString& AText)
+{
+  QByteArray bytes;
+  bytes.reserve(AText.size() * 2);
+  for (const QChar ch : AText) {
+    const char16_t unit = ch.unicode();
+    bytes.append(static_cast<char>(unit & 0xFF));
+    bytes.append(static_cast<char>(unit >> 8));
+  }
+  const QString shown = QDir::toNativeSeparators(AFileName);
+  // Unbuffered, so that a short write (full disk, size limit) is seen here and not committed.
+  QSaveFile file(AFileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw EFileError(Format(QStringLiteral("Cannot create \"%s\": %s"), {shown, file.errorString()}));
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+    if (n <= 0)
+      throw EFileError(Format(QStringLiteral("Cannot write \"%s\": %s"), {shown, file.errorString()}));
+    done += static_cast<qsizetype>(n);
+  }
+  if (!file.commit())
+    throw EFileError(Format(QStringLiteral("Cannot write \"%s\": %s"), {shown, file.errorString()}));
+}
+
+}  // namespace ResultText

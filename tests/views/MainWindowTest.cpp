@@ -1,0 +1,541 @@
+// The main window's own behaviour: its commands' dialogs and options, saving and opening with
+// their failures, the question before losing work, exports, the panels and the status bar.
+#include "MainWindowFixture.h"
+
+#include "CodeSiteLogger.h"
+#include "mUtils.Windows.Shell.h"
+#include "v.rawdatafmt.h"
+#include "v.testproperty.h"
+#include "v.testproperty.inputs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString kQuestion = QStringLiteral("All contents will be deleted. Are you sure?");
+
+// The test-property dialog: the three texts entered, then OK.
+ScriptedSeams::ModalStep EnterProperties(const QString& ARunNumber, const QString& ABatch, const QString& AOperator)
+{
+  return [=](QDialog& AHost, TvForm& AView) {
+    auto& dialog = dynamic_cast<TvTestPropertyDlg&>(AView);
+    dialog.Inputs().EditTestNum->setText(ARunNumber);
+    dialog.Inputs().EditBatchNum->setText(ABatch);
+    dialog.Inputs().EditOperator->setText(AOperator);
+    dialog.ButtonCreate()->click();
+    return AHost.result();
+  };
+}
+
+// ---------------------------------------------------------------------------------------------
+// File dialogs: starting folder from its option, filter, suffix, a fresh name, the option after.
+
+struct TDialogRow {
+  const char* Name;
+  const char* Action;
+  std::function<void(MainWindowTest&)> Prepare;
+  bool OpenDialog;
+  const char* FolderOption;  // read before
+  const char* Filter;
+  const char* Suffix;
+  const char* StoredOption;  // written after, empty for none
+  const char* File;
+};
+
+void PrintTo(const TDialogRow& ARow, std::ostream* AOut) { *AOut << ARow.Name; }
+
+class MainFileDialogs : public MainWindowTest, public ::testing::WithParamInterface<TDialogRow> {
+protected:
+  QString OptionValue(const QString& AName)
+  {
+    if (AName == QLatin1String("OpenDataPath"))
+      return Options().OpenDataPath();
+    if (AName == QLatin1String("SaveDataPath"))
+      return Options().SaveDataPath();
+    if (AName == QLatin1String("LoadFmtPath"))
+      return Options().LoadFmtPath();
+    if (AName == QLatin1String("SaveFmtPath"))
+      return Options().SaveFmtPath();
+    ADD_FAILURE() << "unknown option " << AName.toStdString();
+    return {};
+  }
+};
+
+TEST_P(MainFileDialogs, StartInTheirFolderWithTheirFilterAndStoreTheChosenFolder)
+{
+  const TDialogRow& row = GetParam();
+  row.Prepare(*this);
+  Seams.OpenRequests.clear();
+  Seams.SaveRequests.clear();
+  Options().SetOpenDataPath(Path(QStringLiteral("open")));
+  Options().SetSaveDataPath(Path(QStringLiteral("save")));
+  Options().SetLoadFmtPath(Path(QStringLiteral("load")));
+  Options().SetSaveFmtPath(Path(QStringLiteral("savefmt")));
+  const QString before = OptionValue(QString::fromLatin1(row.FolderOption));
+  QDir().mkpath(Path(QStringLiteral("chosen")));
+  const QString chosen = Path(QStringLiteral("chosen/")) + QString::fromLatin1(row.File);
+  if (row.OpenDialog) {
+    ASSERT_TRUE(QFile::copy(Path(QString::fromLatin1(row.File)), chosen));
+    Seams.OpenPaths.push_back(chosen);
+  } else {
+    Seams.SavePaths.push_back(chosen);
+  }
+  Run(row.Action);
+
+  const std::vector<TvFileRequest>& requests = row.OpenDialog ? Seams.OpenRequests : Seams.SaveRequests;
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Folder, before);
+  EXPECT_EQ(requests[0].Filter, QString::fromLatin1(row.Filter));
+  EXPECT_EQ(requests[0].DefaultSuffix, QString::fromLatin1(row.Suffix));
+  EXPECT_TRUE(requests[0].FileName.isEmpty()) << "every dialog starts without an earlier name";
+  EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char('\n')).toStdString();
+  if (*row.StoredOption)
+    EXPECT_EQ(OptionValue(QString::fromLatin1(row.StoredOption)), Path(QStringLiteral("chosen")));
+  // Save As stores no folder.
+  for (const char* name : {"OpenDataPath", "SaveDataPath", "LoadFmtPath", "SaveFmtPath"})
+    if (qstrcmp(name, row.StoredOption) != 0)
+      EXPECT_NE(OptionValue(QString::fromLatin1(name)), Path(QStringLiteral("chosen"))) << name;
+  if (!row.OpenDialog)
+    EXPECT_TRUE(QFile::exists(chosen));
+}
+
+const auto kCalculated = [](MainWindowTest& t) { t.CalculatedPlate(); };
+const auto kLaidOut = [](MainWindowTest& t) {
+  t.PasteValid();
+  t.Default2();
+};
+const auto kFiles = [](MainWindowTest& t) {
+  t.CalculatedPlate();
+  t.SaveTo(QStringLiteral("plate.qdf"));
+  t.Seams.SavePaths.push_back(t.Path(QStringLiteral("plate.qff")));
+  t.Run("ActionFmtSave");
+};
+
+const TDialogRow kDialogRows[] = {
+    {"Open", "ActionOpen", kFiles, true, "OpenDataPath", "VizivaVUVAR Data File(*.qdf)", "qdf", "OpenDataPath", "plate.qdf"},
+    {"Save", "ActionSave", kCalculated, false, "SaveDataPath", "VizivaVUVAR Data File(*.qdf)", "qdf", "SaveDataPath", "a.qdf"},
+    {"SaveAs", "ActionSaveAs", kCalculated, false, "OpenDataPath", "VizivaVUVAR Data File(*.qdf)", "qdf", "", "b.qdf"},
+    {"LayoutLoad", "ActionFmtLoad", kFiles, true, "LoadFmtPath", "VizivaVUVAR Format(*.qff)", "qff", "LoadFmtPath", "plate.qff"},
+    {"LayoutSave", "ActionFmtSave", kLaidOut, false, "SaveFmtPath", "VizivaVUVAR Format (UNICODE) (*.qff)", "qff", "SaveFmtPath",
+     "c.qff"},
+    {"DataToCsv", "ActionDataToCsv", kCalculated, false, "SaveDataPath", "CSV Format(*.csv)", "csv", "SaveDataPath", "d.csv"},
+    {"ResultToCsv", "ActionResultToCsv", kCalculated, false, "SaveDataPath", "CSV Format(*.csv)", "csv", "SaveDataPath", "e.csv"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, MainFileDialogs, ::testing::ValuesIn(kDialogRows),
+                         [](const ::testing::TestParamInfo<TDialogRow>& info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------------------------
+// Saving and opening
+
+TEST_F(MainWindowTest, SaveAsksOnceAndOpenForgetsTheName)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("first.qdf"));
+  EXPECT_EQ(W->DataFileName(), Path(QStringLiteral("first.qdf")));
+  Run("ActionSave");  // the same name, no dialog
+  EXPECT_EQ(Seams.SaveRequests.size(), 1u);
+
+  Seams.SavePaths.push_back(Path(QStringLiteral("second.qdf")));
+  Run("ActionSaveAs");
+  EXPECT_EQ(Seams.SaveRequests.size(), 2u);
+  EXPECT_EQ(W->DataFileName(), Path(QStringLiteral("second.qdf")));
+
+  OpenFile(QStringLiteral("first.qdf"));
+  EXPECT_TRUE(W->DataFileName().isEmpty());
+  EXPECT_TRUE(W->HasUnsavedWork()) << "the results of an opened file are calculated afresh";
+  SaveTo(QStringLiteral("third.qdf"));
+  EXPECT_EQ(Seams.SaveRequests.size(), 3u) << "Save after Open asks for a name";
+  EXPECT_FALSE(W->HasUnsavedWork());
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, AFailedSaveForgetsTheNameReportsAndLeavesTheQuestionArmed)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("good.qdf"));
+  ASSERT_FALSE(W->HasUnsavedWork());
+  const QByteArray former = [&] {
+    QFile f(Path(QStringLiteral("good.qdf")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+
+  Seams.SavePaths.push_back(Path(QStringLiteral("missing/folder/bad.qdf")));
+  Run("ActionSaveAs");
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_TRUE(W->DataFileName().isEmpty());
+  EXPECT_TRUE(W->HasUnsavedWork());
+  EXPECT_FALSE(W->close()) << "closing asks, and the default No keeps the window";
+  EXPECT_EQ(Seams.Questions, QStringList{kQuestion});
+  // The file saved before is untouched.
+  QFile f(Path(QStringLiteral("good.qdf")));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), former);
+}
+
+TEST_F(MainWindowTest, AFailedOpenChangesNothingAndIsReported)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("good.qdf"));
+  QFile bad(Path(QStringLiteral("bad.qdf")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a plate");
+  bad.close();
+
+  for (const char* name : {"bad.qdf", "absent.qdf"}) {
+    Seams.Errors.clear();
+    OpenFile(QString::fromLatin1(name));
+    EXPECT_EQ(Seams.Errors.size(), 1) << name;
+    EXPECT_TRUE(GetRawdataContainer().HasStd()) << name;
+    EXPECT_TRUE(GetStdCalc().HasResult()) << name;
+    EXPECT_TRUE(A("ActionPrint")->isEnabled()) << name;
+    EXPECT_EQ(W->DataFileName(), Path(QStringLiteral("good.qdf"))) << name;
+  }
+}
+
+TEST_F(MainWindowTest, ALayoutSaveAfterADataSaveProposesNeitherItsNameNorItsFilter)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("data.qdf"));
+  Seams.SavePaths.push_back(Path(QStringLiteral("layout.qff")));
+  Run("ActionFmtSave");
+  ASSERT_EQ(Seams.SaveRequests.size(), 2u);
+  EXPECT_TRUE(Seams.SaveRequests[1].FileName.isEmpty());
+  EXPECT_EQ(Seams.SaveRequests[1].DefaultSuffix, QStringLiteral("qff"));
+  EXPECT_TRUE(Seams.SaveRequests[1].Filter.contains(QStringLiteral("*.qff")));
+  EXPECT_EQ(W->DataFileName(), Path(QStringLiteral("data.qdf"))) << "a layout file is not the data file";
+}
+
+TEST_F(MainWindowTest, OpenedLayoutOrPlateOfAnotherRunIsAskedForFirst)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("data.qdf"));
+  Seams.SavePaths.push_back(Path(QStringLiteral("layout.qff")));
+  Run("ActionFmtSave");
+  Calc();  // fresh results, not saved
+  ASSERT_TRUE(W->HasUnsavedWork());
+
+  // Declined: nothing happens, not even the file dialog.
+  for (const char* action : {"ActionOpen", "ActionFmtLoad", "ActionPaste", "ActionClearTest", "ActionNewTest"}) {
+    Seams.Questions.clear();
+    Seams.Answers.push_back(false);
+    const std::size_t opens = Seams.OpenRequests.size();
+    Run(action);
+    EXPECT_EQ(Seams.Questions, QStringList{kQuestion}) << action;
+    EXPECT_EQ(Seams.OpenRequests.size(), opens) << action;
+    EXPECT_TRUE(GetStdCalc().HasResult()) << action;
+  }
+  EXPECT_EQ(Seams.ModalRuns, 0);
+  // Yes: the layout replaces the plate and the results.
+  Seams.Answers.push_back(true);
+  Seams.OpenPaths.push_back(Path(QStringLiteral("layout.qff")));
+  Run("ActionFmtLoad");
+  EXPECT_FALSE(GetStdCalc().HasResult());
+  EXPECT_FALSE(A("ActionPrint")->isEnabled());
+  EXPECT_FALSE(W->HasUnsavedWork());
+}
+
+TEST_F(MainWindowTest, UnsavedWorkIsSavedUnderAFreeNameAndTheWindowThenClosesWithoutAQuestion)
+{
+  EXPECT_TRUE(W->SaveUnsavedWork(Path(QString())).isEmpty()) << "nothing to save at start";
+  PasteValid();
+  Default2();
+  const QString folder = Path(QStringLiteral("data"));
+  QDir().mkpath(folder);
+  const QString taken = QDir(folder).filePath(QStringLiteral("Unsaved 20260314-092653.qdf"));
+  QFile f(taken);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+
+  const QString path = W->SaveUnsavedWork(folder);
+  EXPECT_EQ(path, QDir(folder).filePath(QStringLiteral("Unsaved 20260314-092653 (2).qdf")));
+  EXPECT_GT(QFileInfo(path).size(), 0);
+  EXPECT_FALSE(W->HasUnsavedWork());
+  EXPECT_TRUE(W->close());
+  EXPECT_TRUE(Seams.Questions.isEmpty());
+
+  // What was kept reads back as the plate.
+  TRawdataContainer reread;
+  reread.LoadFromFile(path);
+  EXPECT_EQ(reread.StdCount(), GetRawdataContainer().StdCount());
+  EXPECT_EQ(reread.MatValues(5, 0), QStringLiteral("2.100"));
+}
+
+TEST_F(MainWindowTest, SavingUnsavedWorkIntoAFolderThatCannotBeWrittenRaises)
+{
+  PasteValid();
+  EXPECT_THROW(W->SaveUnsavedWork(Path(QStringLiteral("no/such/folder"))), Exception);
+  EXPECT_TRUE(W->HasUnsavedWork());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+TEST_F(MainWindowTest, PasteAfterCalculateLeavesNothingPrintableOrExportable)
+{
+  CalculatedPlate();
+  Seams.Answers.push_back(true);
+  PasteValid();
+  EXPECT_FALSE(GetStdCalc().HasResult());
+  EXPECT_FALSE(W->ResultTabVisible());
+  for (const char* action : {"ActionPrint", "ActionExportResult", "ActionExportData"})
+    EXPECT_FALSE(A(action)->isEnabled()) << action;
+  Seams.Clipboard = QStringLiteral("untouched");
+  Run("ActionPrint");
+  Run("ActionResultToClipboard");
+  Run("ActionDataToClipboard");
+  Run("ActionResultToCsv");
+  Run("ActionDataToCsv");
+  EXPECT_EQ(Seams.ModalRuns, 0);
+  EXPECT_EQ(Seams.Clipboard, QStringLiteral("untouched"));
+  EXPECT_TRUE(Seams.SaveRequests.empty());
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, FailingStandardsShowTheirVerdictsAndPrintSaysWhy)
+{
+  CalculatedPlate(false);
+  ASSERT_TRUE(GetStdCalc().HasResult());
+  ASSERT_FALSE(GetStdCalc().Valid());
+  EXPECT_EQ(W->CurrentPage(), TvMain::pgStdResult);
+  EXPECT_FALSE(W->ResultTabVisible());
+  Run("ActionPrint");
+  EXPECT_EQ(Seams.ModalRuns, 0);
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_TRUE(Seams.Errors[0].contains(QStringLiteral("quality control")));
+}
+
+TEST_F(MainWindowTest, ValidStandardsPrintThroughTheReportWindow)
+{
+  CalculatedPlate(true);
+  Run("ActionPrint");
+  EXPECT_EQ(Seams.ModalRuns, 1) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+}
+
+TEST_F(MainWindowTest, AFailedCalculationLeavesNoResults)
+{
+  // Standards of mean OD 0 cannot be calculated.
+  QString text = PlateText(true);
+  QStringList lines = text.split(QStringLiteral("\r\n"));
+  for (int r = 0; r < 4; ++r) {
+    QStringList values = lines[r].split(QLatin1Char('\t'));
+    values[5] = values[6] = QStringLiteral("0");
+    lines[r] = values.join(QLatin1Char('\t'));
+  }
+  Paste(lines.join(QStringLiteral("\r\n")));
+  Default2();
+  Calc();
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_FALSE(GetStdCalc().HasResult());
+  EXPECT_FALSE(A("ActionPrint")->isEnabled());
+  EXPECT_FALSE(W->ResultTabVisible());
+  EXPECT_EQ(W->CurrentPage(), TvMain::pgData);
+}
+
+TEST_F(MainWindowTest, ResultExportsDoWhatTheirCaptionsSay)
+{
+  CalculatedPlate();
+  Seams.Clipboard.reset();
+  Run("ActionResultToClipboard");
+  EXPECT_TRUE(Seams.SaveRequests.empty());
+  ASSERT_TRUE(Seams.Clipboard.has_value());
+  EXPECT_FALSE(Seams.Clipboard->isEmpty());
+  const QString subjects = *Seams.Clipboard;
+
+  Seams.Clipboard.reset();
+  Run("ActionDataToClipboard");
+  ASSERT_TRUE(Seams.Clipboard.has_value());
+  EXPECT_NE(*Seams.Clipboard, subjects);
+  EXPECT_TRUE(Seams.SaveRequests.empty());
+
+  Seams.Clipboard.reset();
+  Seams.SavePaths = {Path(QStringLiteral("subjects.csv")), Path(QStringLiteral("data.csv"))};
+  Run("ActionResultToCsv");
+  Run("ActionDataToCsv");
+  EXPECT_EQ(Seams.SaveRequests.size(), 2u);
+  EXPECT_FALSE(Seams.Clipboard.has_value());
+  EXPECT_GT(QFileInfo(Path(QStringLiteral("subjects.csv"))).size(), 0);
+  EXPECT_GT(QFileInfo(Path(QStringLiteral("data.csv"))).size(), 0);
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The question before losing work
+
+TEST_F(MainWindowTest, ClosingAfterCalculatingAnOpenedFileAsksWithNoAsDefault)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("plate.qdf"));
+  OpenFile(QStringLiteral("plate.qdf"));
+  EXPECT_FALSE(W->close());
+  EXPECT_EQ(Seams.Questions, QStringList{kQuestion});
+  SaveTo(QStringLiteral("saved.qdf"));
+  Seams.Questions.clear();
+  EXPECT_TRUE(W->close());
+  EXPECT_TRUE(Seams.Questions.isEmpty());
+}
+
+TEST_F(MainWindowTest, WithoutWorkNothingIsAsked)
+{
+  Run("ActionClearTest");
+  Seams.ModalSteps.push_back([](QDialog&, TvForm&) { return int(QDialog::Rejected); });
+  Run("ActionNewTest");
+  EXPECT_TRUE(W->close());
+  EXPECT_TRUE(Seams.Questions.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panels, status bar, links
+
+TEST_F(MainWindowTest, StatusBarShowsThePropertiesAndClearAllEmptiesIt)
+{
+  EXPECT_FALSE(W->StatusValue(QStringLiteral("StatusVersion")).isEmpty());
+  EXPECT_FALSE(W->NoPropBarShown()) << "hidden at start";
+  TGeneralInfo info;
+  info.SetRunNumber(QStringLiteral("R-1"));
+  info.SetKitBatchNumber(QStringLiteral("KB 2"));
+  info.SetOperator(QStringLiteral("Me"));
+  info.SetRunDate(46095.5);  // 14 March 2026, noon
+  const TFormatSettingsScope format(TFormatSettings{u'.', u'.', QStringLiteral("dd.MM.yyyy")});
+  GetRawdataContainer().AssignProperties(info);
+  EXPECT_EQ(W->StatusValue(QStringLiteral("StatusTestDate")), QStringLiteral("14.03.2026"));
+  EXPECT_EQ(W->StatusValue(QStringLiteral("StatusTestNum")), QStringLiteral("R-1"));
+  EXPECT_EQ(W->StatusValue(QStringLiteral("StatusKitBatch")), QStringLiteral("KB 2"));
+  EXPECT_EQ(W->StatusValue(QStringLiteral("StatusOperator")), QStringLiteral("Me"));
+
+  Run("ActionClearTest");
+  for (const char* field : {"StatusTestDate", "StatusTestNum", "StatusKitBatch", "StatusOperator"})
+    EXPECT_TRUE(W->StatusValue(QString::fromLatin1(field)).isEmpty()) << field;
+  EXPECT_TRUE(W->NoPropBarShown());
+  // With the property panel open the bar stays hidden.
+  Run("ActionTestProperty");
+  EXPECT_TRUE(W->PropertyPanelShown());
+  Run("ActionClearTest");
+  EXPECT_FALSE(W->NoPropBarShown());
+}
+
+TEST_F(MainWindowTest, NewTestKeepsTheEnteredPropertiesForTheEmptyPlate)
+{
+  CalculatedPlate();
+  Seams.Answers.push_back(true);
+  Seams.ModalSteps.push_back(EnterProperties(QStringLiteral("R-9"), QStringLiteral("KB 9"), QStringLiteral("New One")));
+  Run("ActionNewTest");
+  EXPECT_FALSE(GetRawdataContainer().HasData());
+  EXPECT_FALSE(GetStdCalc().HasResult());
+  EXPECT_TRUE(W->DataFileName().isEmpty());
+  EXPECT_EQ(GetRawdataContainer().Properties().FOperator, QStringLiteral("New One"));
+  EXPECT_EQ(W->StatusValue(QStringLiteral("StatusTestNum")), QStringLiteral("R-9"));
+  EXPECT_FALSE(W->NoPropBarShown());
+
+  // The next plate is saved with them.
+  PasteValid();
+  SaveTo(QStringLiteral("new.qdf"));
+  TRawdataContainer reread;
+  reread.LoadFromFile(Path(QStringLiteral("new.qdf")));
+  EXPECT_EQ(reread.Properties().FKitBatchNumber, QStringLiteral("KB 9"));
+}
+
+TEST_F(MainWindowTest, TheBarsLinkOpensThePropertyPanelOnlyForItsOwnTarget)
+{
+  Run("ActionClearTest");
+  ASSERT_TRUE(W->NoPropBarShown());
+  W->LabelPropertyAnchorClick(QStringLiteral("onpropertiesclick"));
+  EXPECT_TRUE(W->NoPropBarShown());
+  EXPECT_FALSE(W->PropertyPanelShown());
+  W->LabelPropertyAnchorClick(QStringLiteral("OnPropertiesClick"));
+  EXPECT_FALSE(W->NoPropBarShown());
+  EXPECT_TRUE(W->PropertyPanelShown());
+  EXPECT_TRUE(A("ActionTestProperty")->isChecked());
+  // The panel's own close button closes it again.
+  W->TestProperty()->OnCloseClick();
+  EXPECT_FALSE(W->PropertyPanelShown());
+  EXPECT_FALSE(A("ActionTestProperty")->isChecked());
+}
+
+TEST_F(MainWindowTest, TheLayoutEditorCanBeClosedAfterClearAllDisabledItsToggle)
+{
+  PasteValid();
+  Run("ActionFmtManual");
+  ASSERT_TRUE(W->FmtPanelShown());
+  EXPECT_TRUE(GetRawdataFormater().Enabled());
+  Seams.Answers.push_back(true);
+  Run("ActionClearTest");
+  ASSERT_FALSE(A("ActionFmtManual")->isEnabled());
+  W->RawdataFmt()->OnCloseClick();
+  EXPECT_FALSE(W->FmtPanelShown());
+  EXPECT_FALSE(A("ActionFmtManual")->isChecked());
+  EXPECT_FALSE(GetRawdataFormater().Enabled()) << "no clicks place wells once the editor is closed";
+}
+
+TEST_F(MainWindowTest, ThePropertyTimerOpensTheDialogOnce)
+{
+  EXPECT_FALSE(W->PropertyTimer()->isActive()) << "nothing fires unless started";
+  W->StartPropertyTimer();
+  EXPECT_EQ(W->PropertyTimer()->interval(), 500);
+  QTest::qWait(50);
+  EXPECT_EQ(Seams.ModalRuns, 0);
+  QTRY_COMPARE_WITH_TIMEOUT(Seams.ModalRuns, 1, 3000);
+  QTest::qWait(600);
+  EXPECT_EQ(Seams.ModalRuns, 1);
+  EXPECT_FALSE(W->PropertyTimer()->isActive());
+}
+
+TEST_F(MainWindowTest, CtrlVPastesIntoATextFieldAndElsewhereRunsPaste)
+{
+  W->show();
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  Run("ActionTestProperty");
+  QLineEdit* edit = W->TestProperty()->Inputs().EditOperator;
+  ASSERT_TRUE(edit->isVisible());
+  QApplication::clipboard()->setText(QStringLiteral("typed"));
+  Seams.Clipboard = PlateText();
+  edit->setFocus();
+  edit->clear();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), QStringLiteral("typed"));
+  EXPECT_FALSE(GetRawdataContainer().HasData());
+
+  QWidget* grid = W->Rawdata()->focusWidget() ? W->Rawdata()->focusWidget() : W->Rawdata();
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(GetRawdataContainer().HasData());
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, TheRemainingCommandsLogOpenOrClose)
+{
+  {
+    TLogCapture log;
+    Run("ActionGroupAnalyze");
+    Run("ActionTabTest");
+    ASSERT_EQ(log.Entries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].Text, QStringLiteral("Analyze"));
+    EXPECT_EQ(log.Entries()[1].Text, QStringLiteral("Test"));
+  }
+  QList<QUrl> opened;
+  const TUrlOpener former = SetUrlOpener([&](const QUrl& AUrl) {
+    opened << AUrl;
+    return true;
+  });
+  Run("ActionMakerSite");
+  SetUrlOpener(former);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
+
+  Run("ActionOption");
+  Run("ActionAbout");
+  EXPECT_EQ(Seams.ModalRuns, 2) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  W->show();
+  Run("ActionExit");
+  EXPECT_FALSE(W->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The report window: report types, the preview, and the PDF files it writes into the PDF folder.
+#include "../report/PdfTools.h"
+#include "ReportSourceFixture.h"
+#include "ScriptedSeams.h"
+#include "v.report.h"
+#include "v.report.preview.h"
+
+#include "mPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <unistd.h>
+
+namespace {
+
+class ReportWindowTest : public ::testing::Test {
+protected:
+  std::unique_ptr<TvReport> Make(TReportSource ASource, const QString& AFolder = QString(),
+                                 const QString& ADateFmt = QStringLiteral("YYYYMMDD"))
+  {
+    return std::make_unique<TvReport>(std::move(ASource),
+                                      TvReportSettings{AFolder.isEmpty() ? Folder() : AFolder, ADateFmt});
+  }
+  QString Folder() const { return FDir.path(); }
+  QStringList Files() const { return QDir(Folder()).entryList(QDir::Files, QDir::Name); }
+  static void Choose(QComboBox* ACombo, int AIndex)
+  {
+    ACombo->setCurrentIndex(AIndex);
+    emit ACombo->activated(AIndex);
+  }
+
+  QTemporaryDir FDir;
+  ScriptedSeams FSeams;  // now: 14 March 2026
+};
+
+}  // namespace
+
+TEST_F(ReportWindowTest, StartsWithTheGroupReportAndItsControls)
+{
+  auto report = Make(MakeReportSource(cmNil_Antigen_Mitogen, 6));
+  EXPECT_EQ(report->windowTitle(), QStringLiteral("Print Preview"));
+  EXPECT_EQ(report->ComboReportType->count(), 3);
+  EXPECT_EQ(report->ComboReportType->itemText(2), QStringLiteral("Single Subject Report"));
+  EXPECT_EQ(report->ReportType(), rtGroup);
+  EXPECT_EQ(report->EditCopies->minimum(), 1);
+  EXPECT_EQ(report->EditCopies->maximum(), 99);
+  EXPECT_EQ(report->EditCopies->value(), 1);
+  EXPECT_FALSE(report->CheckImgPrint->isChecked());
+  EXPECT_FALSE(report->ComboSubID->isEnabled());
+  EXPECT_EQ(report->ComboSubID->count(), 6);
+  EXPECT_EQ(report->ComboSubID->currentIndex(), 0);
+  ASSERT_NE(report->Prepared(), nullptr);
+  EXPECT_EQ(report->frxPreview->PageCount(), report->Prepared()->PageCount());
+  EXPECT_EQ(report->frxPreview->Thumbnails()->count(), report->Prepared()->PageCount());
+  EXPECT_TRUE(report->FSysMemoPage->Visible);
+  EXPECT_TRUE(report->FChildSubReport->StartNewPage);
+  EXPECT_FALSE(report->FReportSummary->Visible);
+  EXPECT_TRUE(FSeams.Boxes.isEmpty());
+}
+
+TEST_F(ReportWindowTest, ReportTypeSetsBandsAndTheSubjectBox)
+{
+  auto report = Make(MakeReportSource(cmNil_Antigen, 5));
+  const int groupPages = report->Prepared()->PageCount();
+  Choose(report->ComboReportType, rtSingle);
+  EXPECT_TRUE(report->ComboSubID->isEnabled());
+  EXPECT_TRUE(report->ComboReportType->isEnabled());
+  EXPECT_EQ(report->Prepared()->PageCount(), 1);
+  EXPECT_FALSE(report->FSysMemoPage->Visible);
+  report->ComboSubID->setCurrentIndex(3);
+  EXPECT_EQ(report->CurrentSubjectIndex(), 3);
+  EXPECT_TRUE(report->Prepared()->PageTexts(0).contains(QStringLiteral("Subj04")));
+  EXPECT_FALSE(report->Prepared()->PageTexts(0).contains(QStringLiteral("Subj01")));
+
+  Choose(report->ComboReportType, rtIndividual);
+  EXPECT_FALSE(report->ComboSubID->isEnabled());
+  EXPECT_TRUE(report->FHeaderResultData->ReprintOnNewPage);
+  EXPECT_TRUE(report->FResultData->StartNewPage);
+  EXPECT_EQ(report->Prepared()->PageCount(), 5);
+  for (int page = 0; page < 5; ++page)
+    EXPECT_TRUE(report->Prepared()->PageTexts(page).contains(QStringLiteral("Subj0%1").arg(page + 1)));
+
+  Choose(report->ComboReportType, rtGroup);
+  EXPECT_FALSE(report->ComboSubID->isEnabled());
+  EXPECT_EQ(report->Prepared()->PageCount(), groupPages);
+
+  report->CheckImgPrint->click();
+  EXPECT_TRUE(report->CheckImgPrint->isEnabled());
+  EXPECT_TRUE(report->FReportSummary->Visible);
+  EXPECT_EQ(report->Prepared()->PageCount(), groupPages + 1);
+}
+
+TEST_F(ReportWindowTest, WheelOverTheThumbnailsPagesThroughTheReport)
+{
+  auto report = Make(MakeReportSource(cmNil_Antigen, 5));
+  Choose(report->ComboReportType, rtIndividual);
+  report->resize(1000, 700);
+  report->show();
+  QListWidget* thumbs = report->frxPreview->Thumbnails();
+  const auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(20, 20), thumbs->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(thumbs->viewport(), &event);
+  };
+  EXPECT_EQ(report->frxPreview->CurrentPage(), 0);
+  wheel(120);
+  wheel(120);
+  EXPECT_EQ(report->frxPreview->CurrentPage(), 2);
+  wheel(-120);
+  EXPECT_EQ(report->frxPreview->CurrentPage(), 1);
+  for (int i = 0; i < 10; ++i)
+    wheel(120);
+  EXPECT_EQ(report->frxPreview->CurrentPage(), 4);
+  EXPECT_GT(report->frxPreview->Pages()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ReportWindowTest, GroupPdfSavedTwiceKeepsBothFiles)
+{
+  auto source = MakeReportSource(cmNil_Antigen_Mitogen, 8);
+  auto report = Make(source);
+  const QStringList first = report->SavePdf();
+  ASSERT_EQ(first, QStringList{QDir(Folder()).filePath(QStringLiteral("20260314.pdf"))});
+  QFile file(first[0]);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+
+  report->ButtonPDF->click();
+  EXPECT_TRUE(FSeams.Errors.isEmpty()) << FSeams.Errors.join('\n').toStdString();
+  EXPECT_EQ(Files(), (QStringList{QStringLiteral("20260314 (2).pdf"), QStringLiteral("20260314.pdf")}));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  const QString path = first[0];
+  EXPECT_EQ(PdfTools::Info(path, QStringLiteral("Title")), QStringLiteral("KB7Ann"));
+  const QString meta = PdfTools::Metadata(path);
+  EXPECT_TRUE(meta.contains(QStringLiteral("<rdf:li>Ann</rdf:li>"))) << meta.toStdString();
+  EXPECT_TRUE(meta.contains(QStringLiteral("<rdf:li xml:lang='x-default'>KB7</rdf:li>")));
+  EXPECT_TRUE(meta.contains(QStringLiteral("2026-03-14T09:26:53")));
+  const QString text = PdfTools::Text(path);
+  for (const QString& id : source.SubjectIDs)
+    EXPECT_TRUE(text.contains(id)) << id.toStdString();
+}
+
+TEST_F(ReportWindowTest, DateOrderAndPicturesNameTheFile)
+{
+  struct TCase {
+    const char* DateFmt;
+    bool Pictures;
+    const char* Name;
+  } cases[] = {{"YYYYMMDD", false, "20260314.pdf"}, {"MMDDYYYY", true, "03142026_Calc.pdf"}, {"DDMMYYYY", false, "14032026.pdf"}};
+  for (const TCase& c : cases) {
+    QTemporaryDir dir;
+    auto report = Make(MakeReportSource(cmNil_Antigen, 2), dir.path(), QString::fromLatin1(c.DateFmt));
+    if (c.Pictures)
+      report->CheckImgPrint->click();
+    const QStringList files = report->SavePdf();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(QFileInfo(files[0]).fileName(), QString::fromLatin1(c.Name));
+  }
+}
+
+TEST_F(ReportWindowTest, IndividualPdfsOneDocumentPerSubject)
+{
+  TReportSource source = MakeReportSource(cmNil_Antigen_Mitogen, 5);
+  source.SubjectIDs[1] = QStringLiteral("../x");
+  source.SubjectIDs[2] = QStringLiteral("a/b");
+  source.SubjectIDs[4] = QStringLiteral("A very long subject name that wraps over several lines of the results table");
+  const QStringList ids = source.SubjectIDs;
+  source.MtrlCell = [ids](int c, int r) { return c == 0 ? ids.value(r - 1) : QStringLiteral("v%1r%2").arg(c).arg(r); };
+  auto report = Make(source);
+  Choose(report->ComboReportType, rtIndividual);
+  report->CheckImgPrint->click();
+  const QStringList files = report->SavePdf();
+  const QStringList expected = {QStringLiteral("20260314_CalcSubj01.pdf"), QStringLiteral("20260314_Calc___x.pdf"),
+                                QStringLiteral("20260314_Calca_b.pdf"), QStringLiteral("20260314_CalcSubj04.pdf"),
+                                QStringLiteral("20260314_CalcA very long subject name that wraps over several lines of the results table.pdf")};
+  ASSERT_EQ(files.size(), 5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(QFileInfo(files[i]).fileName(), expected[i]);
+    EXPECT_EQ(QFileInfo(files[i]).absolutePath(), QDir(Folder()).absolutePath());
+    // The subject's page and the page of pictures.
+    EXPECT_EQ(PdfTools::Pages(files[i]), 2) << i;
+    const QString text = PdfTools::Text(files[i], 1);
+    for (int j = 0; j < 5; ++j)
+      EXPECT_EQ(text.contains(QStringLiteral("v1r%1 ").arg(j + 1)), i == j) << i << " holds subject " << j;
+  }
+  EXPECT_EQ(Files().size(), 5);
+}
+
+TEST_F(ReportWindowTest, UnwritableFolderIsReportedAndTheWindowStaysOpen)
+{
+  const QString folders[] = {FDir.filePath(QStringLiteral("missing")), QStringLiteral("/proc")};
+  for (const QString& folder : folders) {
+    ScriptedSeams seams;
+    bool accepted = true;
+    seams.ModalSteps.push_back([&](QDialog& host, TvForm& view) {
+      static_cast<TvReport&>(view).ButtonPDF->click();
+      accepted = host.result() == QDialog::Accepted;
+      return static_cast<int>(QDialog::Rejected);
+    });
+    const TReportSource source = MakeReportSource(cmNil_Antigen, 3);
+    TvForm::OpenModal<TvReport>(nullptr, {}, source, TvReportSettings{folder, QStringLiteral("YYYYMMDD")});
+    EXPECT_FALSE(accepted) << folder.toStdString();
+    ASSERT_EQ(seams.Errors.size(), 1) << folder.toStdString();
+    EXPECT_TRUE(seams.Errors[0].contains(folder)) << seams.Errors[0].toStdString();
+  }
+}
+
+TEST_F(ReportWindowTest, SavedPdfClosesTheWindow)
+{
+  bool accepted = false;
+  FSeams.ModalSteps.push_back([&](QDialog& host, TvForm& view) {
+    static_cast<TvReport&>(view).ButtonPDF->click();
+    accepted = host.result() == QDialog::Accepted;
+    return host.result();
+  });
+  const TReportSource source = MakeReportSource(cmNil_Antigen, 3);
+  EXPECT_TRUE(TvForm::OpenModal<TvReport>(nullptr, {}, source, TvReportSettings{Folder(), QStringLiteral("YYYYMMDD")}));
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(Files(), QStringList{QStringLiteral("20260314.pdf")});
+}
+
+TEST_F(ReportWindowTest, NothingToShowIsSaid)
+{
+  auto report = Make(MakeReportSource(cmNil_Antigen, 0));
+  for (const int type : {rtGroup, rtIndividual, rtSingle}) {
+    Choose(report->ComboReportType, type);
+    EXPECT_EQ(report->Prepared(), nullptr);
+    EXPECT_FALSE(report->frxPreview->Message()->text().isEmpty());
+    EXPECT_TRUE(report->frxPreview->Message()->isVisible() || !report->isVisible());
+    FSeams.Infos.clear();
+    report->ButtonPDF->click();
+    report->ButtonPrint->click();
+    EXPECT_EQ(FSeams.Infos.size(), 2) << type;
+  }
+  EXPECT_TRUE(Files().isEmpty());
+  EXPECT_TRUE(FSeams.Errors.isEmpty());
+}
+
+TEST_F(ReportWindowTest, PrintWithoutAPrinterSaysSo)
+{
+  if (!Printers().isEmpty())
+    GTEST_SKIP() << "printers are installed here; the print queue test covers printing";
+  int dialogs = 0;
+  const TPrinterDialogs former = SetPrinterDialogs({[&](QPrinter&, QWidget*) { return ++dialogs, false; },
+                                                    [&](QPrinter&, QWidget*) { return ++dialogs, false; }});
+  auto report = Make(MakeReportSource(cmNil_Antigen, 3));
+  EXPECT_EQ(report->ComboPrinter->count(), 0);
+  report->ButtonPrint->click();
+  report->LabelPrinterPropertyClick();
+  SetPrinterDialogs(former);
+  EXPECT_EQ(dialogs, 0);
+  ASSERT_EQ(FSeams.Infos.size(), 1);
+  EXPECT_TRUE(FSeams.Infos[0].contains(QStringLiteral("No printer")));
+}
