@@ -5,7 +5,9 @@
 #include "NamedLock.h"
 #include "mUtils.Windows.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <QEvent>
+
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <csignal>
@@ -139,7 +145,24 @@ QString WidgetMapText()
     QList<QWidget*> widgets{top};
     widgets += top->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-      if (widget->objectName().isEmpty() || !widget->isVisible())
+      if (!widget->isVisible() || widget->window() != top)
+        continue;
+      // The entries of an open menu are actions, not widgets: listed by the actions' names.
+      if (auto* menu = qobject_cast<QMenu*>(widget)) {
+        for (QAction* action : menu->actions()) {
+          const QRect area = menu->actionGeometry(action);
+          if (action->objectName().isEmpty() || !action->isVisible() || area.isEmpty())
+            continue;
+          const QPoint origin = menu->mapToGlobal(area.topLeft());
+          text += QStringLiteral("%1\t%2\tQAction\t%3 %4 %5 %6\tmenu\n")
+                      .arg(top->windowTitle(), action->objectName())
+                      .arg(origin.x())
+                      .arg(origin.y())
+                      .arg(area.width())
+                      .arg(area.height());
+        }
+      }
+      if (widget->objectName().isEmpty())
         continue;
       QStringList ancestors;
       for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
@@ -156,6 +179,38 @@ QString WidgetMapText()
     }
   }
   return text;
+}
+
+namespace {
+
+class TFirstPaintReporter : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* AObject, QEvent* AEvent) override
+  {
+    if (AEvent->type() == QEvent::Paint) {
+      AObject->removeEventFilter(this);
+      // After this paint has reached the screen.
+      QTimer::singleShot(0, this, [this] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("vantoga-shown %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void ReportWhenShown(QWidget& AWindow)
+{
+  if (qEnvironmentVariableIsEmpty("VANTOGA_SHOWN_MARKER"))
+    return;
+  AWindow.installEventFilter(new TFirstPaintReporter(&AWindow));
 }
 
 void StartWidgetMap()

@@ -11,6 +11,7 @@
 
 class QApplication;
 class QSocketNotifier;
+class QWidget;
 class TNamedLock;
 
 namespace Startup {
@@ -54,6 +55,9 @@ QString KeptFilesMessage(const QStringList& AFiles);
 // is written there and kept up to date, one line each: window title, object name, class, "x y w h"
 // and the object names of its named ancestors joined by "/", separated by tabs. Nothing happens without the variable.
 void StartWidgetMap();
+// For the start-up benchmark: while VANTOGA_SHOWN_MARKER is set, prints "vantoga-shown" and the
+// wall-clock time in nanoseconds since the epoch to standard output once AWindow has painted first.
+void ReportWhenShown(QWidget& AWindow);
 // The lines that StartWidgetMap writes, of the widgets visible now.
 QString WidgetMapText();
 

@@ -12,135 +12,131 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 tool=$(readlink -f "$2")
-out=$3
+out=$(readlink -m "$3")
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-# Under the sanitizers everything runs several times slower.
-slow=1
-[ "${VANTOGA_SANITIZE:-OFF}" = "ON" ] && slow=4
+source "$here/e2e_lib.sh"
 
-for tool_name in Xvfb xdotool xclip pdftotext; do
-  command -v "$tool_name" >/dev/null || { echo "e2e: $tool_name is missing (scripts/bootstrap installs it)"; exit 1; }
-done
-
-rm -rf "$out"
-mkdir -p "$out"
-home="$out/home"
-mkdir -p "$home/run" "$home/Documents" "$home/files"
-chmod 700 "$home/run"
-files="$home/files"
-
-export HOME="$home"
-export XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state"
-export XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"
-export VANTOGA_WIDGET_MAP="$out/widgets.map"
-export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-# Leak reports of the X and font libraries are not ours; every other sanitizer error still ends
-# the program with a failure.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
-
-pids=()
-xvfb_pid=""
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  sleep 0.3
-  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; }
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-step=0
-fail() {
-  shot "failure"
-  echo "e2e: FAILED: $*"
-  echo "e2e: pictures, logs and files are in $out"
-  [ -f "$out/widgets.map" ] && { echo "--- visible widgets:"; cut -f1-3 "$out/widgets.map" | sort -u | head -80; }
-  exit 1
-}
-shot() {
-  step=$((step + 1))
-  timeout 20 "$tool" shot "$(printf '%s/%02d-%s.png' "$out" "$step" "$1")" 2>/dev/null || true
-}
-
-# The X server, on a display number it picks itself.
-exec 3> "$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset > "$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
-[ -s "$out/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$out/display")"
-
-# --- helpers -----------------------------------------------------------------------------------
-
-# Waits until a visible widget OBJECT (an object name; optionally in a window whose title, or under
-# a named ancestor whose name, contains TITLE) is in the widget map; prints "x y w h".
-find_widget() {
-  local object=$1 title=${2:-}
-  awk -F'\t' -v o="$object" -v t="$title" '$2 == o && (t == "" || index($1, t) > 0 || index($5, t) > 0) { print $4; exit }' "$VANTOGA_WIDGET_MAP" 2>/dev/null
-}
-wait_widget() {
-  local object=$1 title=${2:-} limit=$(( ${3:-15} * slow * 10 )) geometry=""
-  for _ in $(seq "$limit"); do
-    geometry=$(find_widget "$object" "$title")
-    [ -n "$geometry" ] && { echo "$geometry"; return 0; }
-    sleep 0.1
+# The saved test holds the plate, its layout and the properties typed; the export and the PDF name
+# every subject, and both show verdicts.
+check_files() {
+  grep -qx 'columns 12' "$out/plate.txt" || fail "saved test: not 12 columns"
+  grep -qx 'standards 2' "$out/plate.txt" || fail "saved test: not 2 standard sets"
+  grep -qx 'subjects 44' "$out/plate.txt" || fail "saved test: not 44 subjects"
+  grep -qx 'operator A. Lindqvist' "$out/plate.txt" || fail "saved test: operator lost"
+  grep -qx 'kit KB-2026-04' "$out/plate.txt" || fail "saved test: kit batch number lost"
+  grep -qx 'UTF-16LE without byte-order mark' "$out/results.encoding" || fail "the export is not UTF-16LE without byte-order mark"
+  grep -q "^ID 1	R-17	.*	0.06	2.54	2.48	POSITIVE" "$out/results.txt" || fail "the export's first subject is wrong"
+  local id missing=0
+  while read -r id; do
+    grep -qw -- "$id" "$out/results.txt" || { echo "e2e: subject $id missing in the export"; missing=1; }
+    grep -qw -- "$id" "$out/report.txt" || { echo "e2e: subject $id missing in the PDF"; missing=1; }
+  done < <(sed -n 's/^id //p' "$out/plate.txt")
+  [ "$missing" -eq 0 ] || fail "subjects missing in the export or the PDF"
+  local verdict
+  for verdict in POSITIVE NEGATIVE; do
+    grep -q "$verdict" "$out/results.txt" || fail "the export shows no $verdict subject"
+    grep -q "$verdict" "$out/report.txt" || fail "the PDF shows no $verdict subject"
   done
-  return 1
-}
-wait_gone() {
-  local object=$1 title=${2:-} limit=$(( ${3:-15} * slow * 10 ))
-  for _ in $(seq "$limit"); do
-    [ -z "$(find_widget "$object" "$title")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-xdo() { timeout 10 xdotool "$@"; }
-# Clicks the middle of a widget.
-click() {
-  local geometry
-  geometry=$(wait_widget "$@") || fail "no widget $1 ${2:+in \"$2\"}"
-  read -r x y w h <<< "$geometry"
-  xdo mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
-  sleep 0.2
-}
-keys() { xdo key --delay 40 "$@"; sleep 0.2; }
-type_text() { xdo type --delay 20 "$1"; sleep 0.1; }
-wait_file() {
-  local file=$1 limit=$(( ${2:-15} * slow * 10 ))
-  for _ in $(seq "$limit"); do [ -s "$file" ] && return 0; sleep 0.1; done
-  return 1
-}
-wait_exit() {
-  local pid=$1 limit=$(( ${2:-15} * slow * 10 ))
-  for _ in $(seq "$limit"); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
-  return 1
-}
-start_program() {
-  local log=$1
-  rm -f "$VANTOGA_WIDGET_MAP"
-  "$program" > "$log" 2>&1 &
-  pids+=($!)
-  program_pid=$!
 }
 
-# --- first start: agreement, language ------------------------------------------------------------
+# --- first start: agreement, language, test properties -----------------------------------------
 start_program "$out/vantoga-1.log"
 first_pid=$program_pid
 wait_widget ButtonAgree "" 30 > /dev/null || fail "the agreement did not open"
 shot agreement
 click ButtonAgree
 wait_gone ButtonAgree || fail "the agreement did not close"
+pick_language language
 
-wait_widget vI18nDlg > /dev/null || fail "the language dialog did not open"
-shot language
-click ButtonOk vI18nDlg
-wait_gone vI18nDlg || fail "the language dialog did not close"
+wait_widget vMain > /dev/null || fail "the main window did not open"
+wait_widget EditOperator vTestPropertyDlg > /dev/null || fail "the test-property dialog did not open"
+click EditTestNum vTestPropertyDlg
+type_text "R-17"
+click EditBatchNum vTestPropertyDlg
+type_text "KB-2026-04"
+click EditOperator vTestPropertyDlg
+type_text "A. Lindqvist"
+shot properties
+click ButtonCreate vTestPropertyDlg
+wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+no_message_box "after the test properties"
 
-wait_widget "" Tessaly > /dev/null || true
-sleep 1; shot main
+# --- the plate: pasted from the clipboard, two-tube layout, Calculate -----------------------------
+offer_clipboard "$here/plate_kit2.txt"
+paste_plate
+shot pasted
+apply_two_tube_layout
+shot layout
+calculate
+shot calculated
 
+# --- result export, save, group PDF ---------------------------------------------------------------
+export_file="$files/results.csv"
+choose_menu_entry ActionExportResult ActionResultToCsv
+answer_file_dialog "$export_file"
+wait_file "$export_file" || fail "the result export was not written"
+no_message_box "after the result export"
+shot exported
+
+saved_file="$files/plate.qdf"
+click ActionSave vMain
+answer_file_dialog "$saved_file"
+wait_file "$saved_file" || fail "the test was not saved"
+no_message_box "after the save"
+shot saved
+
+pdf_folder="$home/Documents/Vornhalt/Tessaly/PDF"
+click ActionPrint
+wait_widget ButtonPDF vReport 30 > /dev/null || fail "the report window did not open"
+sleep 0.5
+shot report
+click ButtonPDF vReport
+wait_gone vReport 30 || fail "the report window did not close after writing the PDF"
+pdf_file=$(find "$pdf_folder" -name '*.pdf' | head -n1)
+[ -n "$pdf_file" ] || fail "no PDF in $pdf_folder"
+no_message_box "after the PDF"
+shot pdf-written
+
+# --- the files ------------------------------------------------------------------------------------
+"$tool" text "$export_file" > "$out/results.txt" 2> "$out/results.encoding" || fail "the result export does not decode"
+"$tool" qdf "$saved_file" > "$out/plate.txt" || fail "the saved test does not open again"
+pdftotext -layout "$pdf_file" "$out/report.txt" || fail "pdftotext cannot read $pdf_file"
+check_files
+
+# --- close: no question after the save -------------------------------------------------------------
+close_program
+wait_exit "$first_pid" 20 || fail "the program did not end after Exit (a question after the save?)"
+shot closed
+
+# --- a second start ends the first one, which keeps its unsaved work ------------------------------
+start_program "$out/vantoga-2.log"
+second_pid=$program_pid
+pick_language language-again
+wait_widget EditOperator vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
+click Button2 vTestPropertyDlg
+wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+paste_plate
+shot unsaved-work
+
+start_program "$out/vantoga-3.log"
+third_pid=$program_pid
+wait_exit "$second_pid" 30 || fail "the newer start did not end the running instance"
+pick_language language-third
+wait_widget qt_msgbox_label "" 30 > /dev/null || fail "the newer instance did not say where the unsaved work was kept"
+shot kept-work-told
+kept=$(find "$home/Documents/Vornhalt/Tessaly/Save" -name 'Unsaved *.qdf' | head -n1)
+[ -n "$kept" ] || fail "no unsaved test was kept in the data folder"
+"$tool" qdf "$kept" > "$out/kept.txt" || fail "the kept test does not open"
+grep -q '^standards 0$' "$out/kept.txt" || fail "the kept test should hold the pasted plate without layout"
+grep -q '^columns 12$' "$out/kept.txt" || fail "the kept test lost the plate"
+keys Return
+wait_gone qt_msgbox_label || fail "the message did not close"
+[ ! -e "$home/.local/state/vantoga/unsaved-work-kept" ] || fail "the hand-over note was not taken"
+
+# Nothing unsaved now: a request to end ends it at once.
+wait_widget Button2 vTestPropertyDlg 30 > /dev/null && click Button2 vTestPropertyDlg
+kill -TERM "$third_pid"
+wait_exit "$third_pid" 20 || fail "the program did not end on request"
+shot end
+echo "e2e: passed; pictures in $out"
