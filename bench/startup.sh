@@ -26,9 +26,7 @@ out=$(readlink -m "$build/bench-startup")
 
 source "$root/tests/e2e/e2e_lib.sh"
 
-settings="$XDG_CONFIG_HOME/Quillmark/vantoga.ini"
-mkdir -p "$(dirname "$settings")"
-printf '[common]\nEulaAgree=1\ni18nAssigned=1\n' > "$settings"
+preseed_settings
 export VANTOGA_SHOWN_MARKER=1
 
 times=()

@@ -54,7 +54,7 @@ shot() {
 
 # The X server, on a display number it picks itself.
 exec 3> "$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset > "$out/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset ${XVFB_OPTIONS:-} > "$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
@@ -187,4 +187,23 @@ answer_file_dialog() {
 close_program() {
   click RibbonAppMenu vMain
   click ActionExit menu
+}
+# Settings of a user who has agreed and chosen the language, so that no dialog comes first.
+preseed_settings() {
+  mkdir -p "$XDG_CONFIG_HOME/Quillmark"
+  printf '[common]\nEulaAgree=1\ni18nAssigned=1\n' > "$XDG_CONFIG_HOME/Quillmark/vantoga.ini"
+}
+# The test-property dialog of the start, filled in and confirmed.
+fill_properties() {
+  wait_widget EditOperator vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
+  click EditTestNum vTestPropertyDlg
+  type_text "$1"
+  click EditBatchNum vTestPropertyDlg
+  type_text "$2"
+  click EditOperator vTestPropertyDlg
+  type_text "$3"
+  shot properties
+  click ButtonCreate vTestPropertyDlg
+  wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+  no_message_box "after the test properties"
 }

@@ -50,17 +50,7 @@ wait_gone ButtonAgree || fail "the agreement did not close"
 pick_language language
 
 wait_widget vMain > /dev/null || fail "the main window did not open"
-wait_widget EditOperator vTestPropertyDlg > /dev/null || fail "the test-property dialog did not open"
-click EditTestNum vTestPropertyDlg
-type_text "R-17"
-click EditBatchNum vTestPropertyDlg
-type_text "KB-2026-04"
-click EditOperator vTestPropertyDlg
-type_text "A. Lindqvist"
-shot properties
-click ButtonCreate vTestPropertyDlg
-wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
-no_message_box "after the test properties"
+fill_properties "R-17" "KB-2026-04" "A. Lindqvist"
 
 # --- the plate: pasted from the clipboard, two-tube layout, Calculate -----------------------------
 offer_clipboard "$here/plate_kit2.txt"
