@@ -50,7 +50,7 @@ if [ -n "${VANTOGA_BENCH_SKIP_MEMORY:-}" ]; then
   exit 0
 fi
 unset VANTOGA_SHOWN_MARKER
-evaluate_full_plate "$root/tests/data/kit2_data.qdf" "$out/memory.log"
+evaluate_full_plate "$root/tests/e2e/kit2_full_plate.qdf" "$out/memory.log"
 peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$program_pid/status")
 close_program
 echo "peak resident memory of open, Calculate and the PDFs of a full plate: $((peak_kb / 1024)) MB (aim: under 80 MB)"

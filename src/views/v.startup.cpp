@@ -162,7 +162,11 @@ QString WidgetMapText()
                       .arg(area.height());
         }
       }
-      if (widget->objectName().isEmpty())
+      // A window without a name (a combo box's list, a menu) goes by its class.
+      const QString name = widget->objectName().isEmpty() && widget == top
+                               ? QString::fromLatin1(widget->metaObject()->className())
+                               : widget->objectName();
+      if (name.isEmpty())
         continue;
       QStringList ancestors;
       for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
@@ -170,7 +174,7 @@ QString WidgetMapText()
           ancestors.prepend(up->objectName());
       const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
       text += QStringLiteral("%1\t%2\t%3\t%4 %5 %6 %7\t%8\n")
-                  .arg(top->windowTitle(), widget->objectName(), QString::fromLatin1(widget->metaObject()->className()))
+                  .arg(top->windowTitle(), name, QString::fromLatin1(widget->metaObject()->className()))
                   .arg(origin.x())
                   .arg(origin.y())
                   .arg(widget->width())

@@ -52,7 +52,7 @@ QString KeptFilesMessage(const QStringList& AFiles);
 
 // For driving the program from outside (the end-to-end test): while the environment names a
 // file in VANTOGA_WIDGET_MAP, the screen rectangle of every visible widget that has an object name
-// is written there and kept up to date, one line each: window title, object name, class, "x y w h"
+// (a window without one by its class name; the named entries of open menus too) is written there and kept up to date, one line each: window title, object name, class, "x y w h"
 // and the object names of its named ancestors joined by "/", separated by tabs. Nothing happens without the variable.
 void StartWidgetMap();
 // For the start-up benchmark: while VANTOGA_SHOWN_MARKER is set, prints "vantoga-shown" and the

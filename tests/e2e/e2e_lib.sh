@@ -86,6 +86,21 @@ wait_gone() {
   done
   return 1
 }
+# Like wait_gone, but the widget has to stay away for a second: a window that is busy may hide
+# parts of itself for a moment.
+wait_gone_for_good() {
+  local object=$1 title=${2:-} limit=$(( ${3:-15} * slow * 10 )) away=0
+  for _ in $(seq "$limit"); do
+    if [ -z "$(find_widget "$object" "$title")" ]; then
+      away=$((away + 1))
+      [ "$away" -ge 10 ] && return 0
+    else
+      away=0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
 xdo() { timeout 10 xdotool "$@"; }
 # Clicks the middle of a widget.
 click() {
@@ -94,6 +109,14 @@ click() {
   read -r x y w h <<< "$geometry"
   xdo mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
   sleep 0.2
+}
+# Opens a combo box's list and picks the entry INDEX (from 0) with the keyboard.
+choose_combo_entry() {
+  local combo=$1 where=$2 index=$3
+  click "$combo" "$where"
+  wait_widget QComboBoxPrivateContainer > /dev/null || fail "the list of $combo did not open"
+  keys Home $(for _ in $(seq "$index"); do printf 'Down '; done) Return
+  wait_gone QComboBoxPrivateContainer || fail "the list of $combo did not close"
 }
 keys() { xdo key --delay 40 "$@"; sleep 0.2; }
 type_text() { xdo type --delay 20 "$1"; sleep 0.1; }
@@ -132,10 +155,8 @@ no_message_box() {
 # mouse and the keyboard, then OK.
 pick_language() {
   wait_widget vI18nDlg "" 30 > /dev/null || fail "the language dialog did not open"
-  click ComboLang vI18nDlg
-  keys Home Return
-  click ComboDateFmt vI18nDlg
-  keys Home Return
+  choose_combo_entry ComboLang vI18nDlg 0
+  choose_combo_entry ComboDateFmt vI18nDlg 0
   shot "$1"
   click ButtonOk vI18nDlg
   wait_gone vI18nDlg || fail "the language dialog did not close"
@@ -206,4 +227,33 @@ fill_properties() {
   click ButtonCreate vTestPropertyDlg
   wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
   no_message_box "after the test properties"
+}
+# Writes the PDF(s) of one report type (the index in the report window's type list).
+write_report_pdf() {
+  local type_index=$1
+  click ActionPrint vMain
+  wait_widget ButtonPDF vReport 60 > /dev/null || fail "the report window did not open"
+  # The window keeps the type chosen last: always choose.
+  choose_combo_entry ComboReportType vReport "$type_index"
+  sleep 0.5
+  shot "report-type-$type_index"
+  click ButtonPDF vReport
+  wait_gone_for_good vReport 120 || fail "the report window did not close after writing the PDF"
+  no_message_box "after the PDF of report type $type_index"
+}
+# Opens a data file, calculates it and writes the PDFs of the three report types.
+evaluate_full_plate() {
+  local file=$1 log=$2
+  preseed_settings
+  start_program "$log"
+  wait_widget vMain "" 30 > /dev/null || fail "the main window did not open"
+  wait_widget Button2 vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
+  click Button2 vTestPropertyDlg
+  wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+  click ActionOpen vMain
+  answer_file_dialog "$file"
+  no_message_box "after opening $file"
+  calculate
+  local type
+  for type in ${VANTOGA_BENCH_REPORT_TYPES:-0 1 2}; do write_report_pdf "$type"; done
 }

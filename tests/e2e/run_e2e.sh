@@ -82,7 +82,7 @@ wait_widget ButtonPDF vReport 30 > /dev/null || fail "the report window did not 
 sleep 0.5
 shot report
 click ButtonPDF vReport
-wait_gone vReport 30 || fail "the report window did not close after writing the PDF"
+wait_gone_for_good vReport 30 || fail "the report window did not close after writing the PDF"
 pdf_file=$(find "$pdf_folder" -name '*.pdf' | head -n1)
 [ -n "$pdf_file" ] || fail "no PDF in $pdf_folder"
 no_message_box "after the PDF"
