@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <csignal>
 
@@ -164,4 +165,38 @@ TEST_F(StartupTest, TheStateFolderFollowsTheUsersSetting)
 {
   EXPECT_EQ(Startup::StateFolder(), TestEnvironment::Home() + QStringLiteral("/.local/state/vantoga"));
   EXPECT_TRUE(Startup::KeptFilesNote().startsWith(Startup::StateFolder()));
+}
+
+TEST_F(StartupTest, TheWidgetMapListsVisibleNamedWidgetsOfEachWindowOnce)
+{
+  QWidget window;
+  window.setObjectName(QStringLiteral("vWindow"));
+  window.setWindowTitle(QStringLiteral("Title"));
+  window.setGeometry(40, 50, 300, 200);
+  auto* panel = new QWidget(&window);
+  panel->setObjectName(QStringLiteral("Panel"));
+  panel->setGeometry(10, 20, 100, 80);
+  auto* button = new QWidget(panel);
+  button->setObjectName(QStringLiteral("Button"));
+  button->setGeometry(5, 6, 30, 20);
+  auto* hidden = new QWidget(&window);
+  hidden->setObjectName(QStringLiteral("Hidden"));
+  hidden->hide();
+  // A window of its own (a dialog owned by the window) is listed under its own title only.
+  QWidget dialog(&window, Qt::Dialog);
+  dialog.setWindowTitle(QStringLiteral("Dialog"));
+  auto* field = new QWidget(&dialog);
+  field->setObjectName(QStringLiteral("Field"));
+  window.show();
+  dialog.show();
+  ASSERT_TRUE(ProcessEventsUntil([&] { return window.isVisible() && dialog.isVisible(); }));
+
+  const QStringList lines = Startup::WidgetMapText().split(u'\n', Qt::SkipEmptyParts);
+  const QPoint origin = button->mapToGlobal(QPoint(0, 0));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Title\tButton\tQWidget\t%1 %2 30 20\tvWindow/Panel").arg(origin.x()).arg(origin.y())))
+      << lines.join(u'\n').toStdString();
+  EXPECT_EQ(lines.filter(QStringLiteral("\tHidden\t")).size(), 0);
+  EXPECT_EQ(lines.filter(QStringLiteral("\tField\t")).size(), 1);
+  EXPECT_TRUE(lines.filter(QStringLiteral("\tField\t")).value(0).startsWith(QStringLiteral("Dialog\t")));
+  EXPECT_EQ(lines.filter(QStringLiteral("Dialog\tQWidget\tQWidget\t")).size(), 1) << "an unnamed window goes by its class";
 }
