@@ -130,6 +130,12 @@ wait_exit() {
   for _ in $(seq "$limit"); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
   return 1
 }
+# The exit status of an instance that has ended (a sanitizer's report makes it non-zero).
+exit_status() {
+  local status=0
+  wait "$1" || status=$?
+  echo "$status"
+}
 start_program() {
   local log=$1
   rm -f "$VANTOGA_WIDGET_MAP"

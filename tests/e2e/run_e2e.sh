@@ -97,6 +97,7 @@ check_files
 # --- close: no question after the save -------------------------------------------------------------
 close_program
 wait_exit "$first_pid" 20 || fail "the program did not end after Exit (a question after the save?)"
+[ "$(exit_status "$first_pid")" = 0 ] || fail "the program ended with an error after Exit (see $out/vantoga-1.log)"
 shot closed
 
 # --- a second start ends the first one, which keeps its unsaved work ------------------------------
@@ -112,6 +113,7 @@ shot unsaved-work
 start_program "$out/vantoga-3.log"
 third_pid=$program_pid
 wait_exit "$second_pid" 30 || fail "the newer start did not end the running instance"
+[ "$(exit_status "$second_pid")" = 0 ] || fail "the ended instance did not end cleanly (see $out/vantoga-2.log)"
 pick_language language-third
 wait_widget qt_msgbox_label "" 30 > /dev/null || fail "the newer instance did not say where the unsaved work was kept"
 shot kept-work-told
@@ -128,5 +130,6 @@ wait_gone qt_msgbox_label || fail "the message did not close"
 wait_widget Button2 vTestPropertyDlg 30 > /dev/null && click Button2 vTestPropertyDlg
 kill -TERM "$third_pid"
 wait_exit "$third_pid" 20 || fail "the program did not end on request"
+[ "$(exit_status "$third_pid")" = 0 ] || fail "the program did not end cleanly on request (see $out/vantoga-3.log)"
 shot end
 echo "e2e: passed; pictures in $out"
