@@ -23,9 +23,10 @@ export XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run"
 export VANTOGA_WIDGET_MAP="$out/widgets.map"
 export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-# Leak reports of the X and font libraries are not ours; every other sanitizer error still ends
-# the program with a failure.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+# Under the sanitizers leaks count too, except those of system libraries listed in lsan.supp.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+e2e_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+export LSAN_OPTIONS="suppressions=$e2e_dir/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 pids=()
 xvfb_pid=""
