@@ -14,8 +14,9 @@
 
 namespace {
 
-// Resolution of the PDF writer: fine enough that positions in report units keep their fraction.
-constexpr int cPdfResolution = 1200;
+// The PDF writer works in report units (PDF coordinates are real numbers, so nothing is lost);
+// text then needs no scaled font engines, which makes writing much faster.
+constexpr int cPdfResolution = 96;
 
 QPageSize PageSizeOf(const TRptPreparedPage& APage)
 {

@@ -216,6 +216,12 @@ TRibbon::TRibbon(TRibbonDefinition ADefinition, QWidget* AParent) : QWidget(APar
     FPages->addWidget(page);
   }
   connect(FTabBar, &QTabBar::currentChanged, FPages, &QStackedWidget::setCurrentIndex);
+  // Choosing a tab executes the tab's command.
+  connect(FTabBar, &QTabBar::tabBarClicked, this, [this](int AIndex) {
+    if (AIndex >= 0 && AIndex < static_cast<int>(FDefinition.Layout.Tabs.size()))
+      if (TRibbonCommand* command = Command(FDefinition.Layout.Tabs.at(static_cast<std::size_t>(AIndex)).CommandID))
+        command->Execute();
+  });
   outer->addWidget(FPages, 1);
 
   RefreshAll();

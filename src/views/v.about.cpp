@@ -2,6 +2,7 @@
 
 #include "mUtils.Windows.Shell.h"
 #include "mUtils.Windows.h"
+#include "mvw.vCommandGuard.h"
 #include "v.eula.h"
 #include "v.textsafety.h"
 
@@ -43,7 +44,8 @@ TvAbout::TvAbout(TsvcOption* AOption, QWidget* AParent) : TvForm(AParent), FOpti
   FHTMLabel1->setOpenExternalLinks(false);
   FHTMLabel1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   FHTMLabel1->setAttribute(Qt::WA_TranslucentBackground);
-  connect(FHTMLabel1, &QLabel::linkActivated, this, &TvAbout::HTMLabel1AnchorClick);
+  connect(FHTMLabel1, &QLabel::linkActivated, this,
+          [this](const QString& anchor) { GuardedRun(this, [&] { HTMLabel1AnchorClick(anchor); }); });
 
   FButton1 = new QPushButton(this);
   FButton1->setObjectName(QStringLiteral("Button1"));
@@ -74,7 +76,7 @@ void TvAbout::Open(QWidget* AOwner) { TvForm::OpenModal<TvAbout>(AOwner, {}); }
 void TvAbout::HTMLabel1AnchorClick(const QString& AAnchor)
 {
   if (AAnchor == QLatin1String("EULA"))
-    TvEula::Open(this, FOption);
+    TvEula::OpenWith(this, FOption);
   else if (AAnchor == WebAddress())
     ShellOpen(AAnchor);
 }

@@ -1,6 +1,7 @@
 #include "v.eula.h"
 
 #include "mAssert.h"
+#include "mvw.vCommandGuard.h"
 #include "svc.option.h"
 
 #include <QFile>
@@ -53,7 +54,7 @@ TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
   FButtonCancel->setAutoDefault(false);
   FButtonOk = new QPushButton(this);
   FButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-  connect(FButtonAgree, &QPushButton::clicked, this, [this] { ButtonAgreeClick(); });
+  connect(FButtonAgree, &QPushButton::clicked, this, [this] { GuardedRun(this, [this] { ButtonAgreeClick(); }); });
   connect(FButtonCancel, &QPushButton::clicked, this, [this] { Reject(); });
   connect(FButtonOk, &QPushButton::clicked, this, [this] { Accept(); });
 
@@ -62,7 +63,9 @@ TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
   FButtonAgree->setVisible(!agreed);
   FButtonCancel->setVisible(!agreed);
   FButtonOk->setVisible(agreed);
-  (agreed ? FButtonOk : FButtonAgree)->setDefault(true);
+  // Enter never agrees unless "I Agree" has the focus.
+  if (agreed)
+    FButtonOk->setDefault(true);
 
   // Two equal halves: "I Agree" to the right of the left one, "Cancel" left and "OK" right in
   // the other.
@@ -88,9 +91,9 @@ TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
   RetranslateUi();
 }
 
-bool TvEula::Open(QWidget* AOwner) { return Open(AOwner, GetOptionService()); }
+bool TvEula::Open(QWidget* AOwner) { return OpenWith(AOwner, GetOptionService()); }
 
-bool TvEula::Open(QWidget* AOwner, TsvcOption* AOption)
+bool TvEula::OpenWith(QWidget* AOwner, TsvcOption* AOption)
 {
   return TvForm::OpenModal<TvEula>(AOwner, {}, AOption, nullptr);
 }

@@ -17,7 +17,8 @@ public:
 
   // Shows the agreement modally; true when it was agreed to, or acknowledged with OK once agreed.
   static bool Open(QWidget* AOwner = nullptr);
-  static bool Open(QWidget* AOwner, TsvcOption* AOption);
+  // The same with a given options service.
+  static bool OpenWith(QWidget* AOwner, TsvcOption* AOption);
 
   QPushButton* ButtonAgree() const { return FButtonAgree; }
   QPushButton* ButtonCancel() const { return FButtonCancel; }

@@ -4,6 +4,7 @@
 #include "m.i18n.h"
 #include "mAssert.h"
 #include "mComboHelper.h"
+#include "mvw.vCommandGuard.h"
 #include "mvw.vSeams.h"
 #include "svc.i18n.h"
 
@@ -82,8 +83,8 @@ TvI18n::TvI18n(TsvcI18n* AI18n, QWidget* AParent)
 
   FComboLang->installEventFilter(this);
   FComboDateFmt->installEventFilter(this);
-  connect(FComboLang, &QComboBox::activated, this, &TvI18n::ComboLangSelect);
-  connect(FComboDateFmt, &QComboBox::activated, this, &TvI18n::ComboDateFmtClick);
+  connect(FComboLang, &QComboBox::activated, this, [this](int i) { GuardedRun(this, [&] { ComboLangSelect(i); }); });
+  connect(FComboDateFmt, &QComboBox::activated, this, [this](int i) { GuardedRun(this, [&] { ComboDateFmtClick(i); }); });
 
   FillLanguages();
   FActiveCtrl = FComboLang;

@@ -71,7 +71,8 @@ TvFileRequest Request(const QString& ACaption, const QString& AFolder, const QSt
 
 }  // namespace
 
-QString TvMain::MakerSite() { return QStringLiteral("https://www.quillmark.example/"); }
+// One maker's page for the whole program: the one the about box links to.
+QString TvMain::MakerSite() { return TvAbout::WebAddress(); }
 
 void TvMain::ConnectHandlers()
 {

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -169,6 +170,8 @@ void TvMain::CreateComponents()
   font.setPixelSize(11);
   setFont(font);
   resize(993, 680);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -397,6 +400,8 @@ void TvMain::RetranslateUi()
                                         "<a href=\"OnPropertiesClick\" style=\"color:#0080C0;\">%2</a>")
                              .arg(tr("No properties have been defined.").toHtmlEscaped(),
                                   tr("Click here to edit.").toHtmlEscaped()));
+  // The run date follows the short date format of the new language.
+  UpdateStatusFields();
   TranslatorAfterTranslate();
 }
 
@@ -444,13 +449,18 @@ void TvMain::UpdateDataActions(bool AEnable)
 
 void TvMain::UpdateStatusBar()
 {
+  UpdateStatusFields();
+  UpdateNoPropPanel();
+}
+
+void TvMain::UpdateStatusFields()
+{
   const TGeneralInfo& info = GetRawdataContainer().Properties();
   const bool set = info.FHasValue;
   StatusTestDate->setText(set && info.FRunDate > 0 ? RunDateText(info.FRunDate) : QString());
   StatusTestNum->setText(set ? info.FRunNumber : QString());
   StatusKitBatch->setText(set ? info.FKitBatchNumber : QString());
   StatusOperator->setText(set ? info.FOperator : QString());
-  UpdateNoPropPanel();
 }
 
 void TvMain::UpdateNoPropPanel()
@@ -531,6 +541,7 @@ void TvMain::CloseFmtPanel()
 void TvMain::ForgetResults()
 {
   GetStdCalc().Clear();
+  GetMaterialCalc().Clear();
   FStdResult->Clear();
   FMtrlResult->Clear();
   ActionCalc->setEnabled(GetRawdataContainer().HasStd());

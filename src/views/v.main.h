@@ -123,6 +123,7 @@ private:
   void UpdateResultActions();
   void UpdateDataActions(bool AEnable);
   void UpdateStatusBar();
+  void UpdateStatusFields();
   void UpdateNoPropPanel();
   void SetCurrentPage(TPage APage);
   void SetResultTabVisible(bool AVisible);

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -94,7 +95,8 @@ void TvMtrlResult::BuildUi()
   Grid->horizontalHeader()->hide();
   Grid->verticalHeader()->hide();
   Grid->setFrameShape(QFrame::NoFrame);
-  Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Three tubes need more width than the design gives: a column is never cut off unseen.
+  Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Grid->setSelectionMode(QAbstractItemView::NoSelection);
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -168,7 +170,7 @@ bool TvMtrlResult::Initailize(double ASlope, double AIntercept)
     throw;
   }
   FHasResult = true;
-  Grid->resizeColumnsToContents();
+  FitColumns(0);
   return true;
 }
 
@@ -262,8 +264,16 @@ void TvMtrlResult::resizeEvent(QResizeEvent* AEvent)
 {
   TvForm::resizeEvent(AEvent);
   // Only the value columns follow their texts; the ID column keeps its width.
-  for (int c = 1; c < Grid->columnCount(); ++c)
+  FitColumns(1);
+}
+
+void TvMtrlResult::FitColumns(int AFirst)
+{
+  // Fitted to the texts, never narrower than the design widths.
+  for (int c = AFirst; c < Grid->columnCount(); ++c) {
     Grid->resizeColumnToContents(c);
+    Grid->setColumnWidth(c, std::max(c == 0 ? 62 : 71, Grid->columnWidth(c)));
+  }
 }
 
 QString TvMtrlResult::GetCells(int c, int r) const

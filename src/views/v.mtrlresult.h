@@ -79,6 +79,7 @@ private:
   void FillGrid();
   void SetHeader(const QStringList& AHeaders);
   void ApplyRowColours();
+  void FitColumns(int AFirst);
   void SetCell(int c, int r, const QString& AText);
 
   TRawdataContainer& FRawdata;

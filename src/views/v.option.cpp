@@ -1,6 +1,7 @@
 #include "v.option.h"
 
 #include "mAssert.h"
+#include "mvw.vCommandGuard.h"
 #include "svc.i18n.h"
 #include "v.i18n.h"
 
@@ -45,7 +46,7 @@ TvOption::TvOption(TsvcI18n* AI18n, QWidget* AParent)
   FButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
   FButtonCancel->setAutoDefault(false);
   connect(FButtonOk, &QPushButton::clicked, this, [this] { Accept(); });
-  connect(FButtonCancel, &QPushButton::clicked, this, [this] { ButtonCancelClick(); });
+  connect(FButtonCancel, &QPushButton::clicked, this, [this] { GuardedRun(this, [this] { ButtonCancelClick(); }); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -10,7 +10,6 @@
 #include "v.rawdata.paint.h"
 #include "v.textsafety.h"
 
-#include <QCursor>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -95,7 +94,8 @@ void TvRawdata::GridClickCell(int ACol, int ARow)
   FFormater.StepIt();
   // A random placement fires no model event; its one well is repainted here.
   FGrid->UpdateCell(ACol, ARow);
-  UpdateCursorAt(FGrid->viewport()->mapFromGlobal(QCursor::pos()));
+  // The clicked well under the mouse is taken now: its cursor follows without a move.
+  UpdateCursorAt(FGrid->CellRect(ACol, ARow).center());
   DataChanged();
 }
 

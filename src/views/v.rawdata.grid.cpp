@@ -1,5 +1,6 @@
 #include "v.rawdata.grid.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -198,8 +199,9 @@ void TRawdataGrid::mousePressEvent(QMouseEvent* AEvent)
     QAbstractScrollArea::mousePressEvent(AEvent);
     return;
   }
-  if (FEditor)
-    CommitEdit();
+  // A click elsewhere ends the edit: an accepted text is stored, a refused one forgotten.
+  if (FEditor && !CommitEdit())
+    CancelEdit();
   int col = -1;
   int row = -1;
   FPressed = CellAt(AEvent->position().toPoint(), col, row);
@@ -257,6 +259,11 @@ void TRawdataGrid::mouseDoubleClickEvent(QMouseEvent* AEvent)
 
 void TRawdataGrid::keyPressEvent(QKeyEvent* AEvent)
 {
+  // Keys that reach the grid while a cell is edited belong to the editor.
+  if (FEditor) {
+    QCoreApplication::sendEvent(FEditor, AEvent);
+    return;
+  }
   const bool extend = AEvent->modifiers().testFlag(Qt::ShiftModifier);
   const QPoint cur = FCurrent;
   switch (AEvent->key()) {
@@ -303,8 +310,8 @@ void TRawdataGrid::keyPressEvent(QKeyEvent* AEvent)
 bool TRawdataGrid::focusNextPrevChild(bool ANext)
 {
   // Tab leaves the grid; with the editor open it first ends the edit.
-  if (FEditor)
-    CommitEdit();
+  if (FEditor && !CommitEdit())
+    CancelEdit();
   return QAbstractScrollArea::focusNextPrevChild(ANext);
 }
 

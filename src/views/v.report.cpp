@@ -10,6 +10,7 @@
 #include "mvw.vSeams.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +26,11 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -411,27 +417,46 @@ QString TvReport::PdfDateText(const QString& ADateFmt, const QDateTime& AMoment)
   return QLocale::c().toString(AMoment.date(), pattern);
 }
 
-QString TvReport::WritePdfFile(const TRptPreparedReport& AReport, const QString& AFileName, const TRptPdfInfo& AInfo) const
+QString TvReport::ReservePdfFile(const QString& AFileName) const
 {
   const QString folder = QDir(FSettings.PdfFolder).canonicalPath();
-  // Another program may take the free name between the look-up and the write: look again.
+  // Another program may take the free name between the look-up and the creation: look again.
   for (int attempt = 0; attempt < 10; ++attempt) {
     const QString name = MakeUniqueFileName(AFileName);
     if (name.isEmpty())
       throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(AFileName)));
     if (QFileInfo(name).absoluteDir().canonicalPath() != folder)
       throw ERptError(tr("The file %1 would lie outside the PDF folder.").arg(QDir::toNativeSeparators(name)));
-    try {
-      AReport.WritePdf(name, AInfo);
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
       return name;
-    } catch (const ERptError&) {
-      if (QFileInfo::exists(name) && attempt < 9)
-        continue;
-      throw;
-    }
+    if (!QFileInfo::exists(name))
+      throw ERptError(tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(name), file.errorString()));
   }
-  return QString();
+  throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(AFileName)));
 }
+
+namespace {
+
+// Writes AReport into the file AFileName reserved for it; raises with the reason on failure.
+void WriteReserved(const TRptPreparedReport& AReport, const QString& AFileName, const TRptPdfInfo& AInfo)
+{
+  QFile file(AFileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw ERptError(QCoreApplication::translate("TvReport", "Cannot write the file %1: %2")
+                        .arg(QDir::toNativeSeparators(AFileName), file.errorString()));
+  try {
+    AReport.WritePdf(file, AInfo);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+      throw ERptError(file.errorString());
+  } catch (const ERptError& e) {
+    throw ERptError(QCoreApplication::translate("TvReport", "Cannot write the file %1: %2")
+                        .arg(QDir::toNativeSeparators(AFileName), e.Message()));
+  }
+}
+
+}  // namespace
 
 QStringList TvReport::SavePdf()
 {
@@ -451,18 +476,66 @@ QStringList TvReport::SavePdf()
   info.Creator = QStringLiteral("vantoga ") + FSource.Version;
   info.Created = Seams().Now();
 
-  QStringList written;
   if (ReportType() != rtIndividual) {
-    written << WritePdfFile(*FPrepared, base + QStringLiteral(".pdf"), info);
-    return written;
+    const QString name = ReservePdfFile(base + QStringLiteral(".pdf"));
+    try {
+      WriteReserved(*FPrepared, name, info);
+    } catch (...) {
+      QFile::remove(name);
+      throw;
+    }
+    return {name};
   }
-  // One document per subject, each laid out for that subject alone.
-  for (int i = 0; i < FSource.MtrlCnt; ++i) {
-    const TRptPreparedReport single = TReportTemplate(FSource, rtIndividual, pictures, i).Prepare(*FReportBuf);
-    const QString id = SafeFileNamePart(FSource.SubjectIDs.value(i));
-    written << WritePdfFile(single, base + id + QStringLiteral(".pdf"), info);
+
+  // One document per subject, each laid out for that subject alone. The names are taken one
+  // after the other; the documents are laid out and written side by side from a snapshot of the
+  // views, which the other threads must not touch.
+  const int count = FSource.MtrlCnt;
+  QStringList names;
+  try {
+    for (int i = 0; i < count; ++i)
+      names << ReservePdfFile(base + SafeFileNamePart(FSource.SubjectIDs.value(i)) + QStringLiteral(".pdf"));
+  } catch (...) {
+    for (const QString& name : names)
+      QFile::remove(name);
+    throw;
   }
-  return written;
+  const TReportSource snapshot = TReportTemplate::Snapshot(FSource);
+  const TRptReport& pristine = *FReportBuf;
+  std::vector<QString> errors(static_cast<std::size_t>(count));
+  std::atomic<int> next{0};
+  const auto work = [&] {
+    for (int i = next++; i < count; i = next++) {
+      QString& error = errors[static_cast<std::size_t>(i)];
+      try {
+        const TRptPreparedReport single = TReportTemplate(snapshot, rtIndividual, pictures, i).Prepare(pristine);
+        WriteReserved(single, names[i], info);
+      } catch (const Exception& e) {
+        error = e.Message();
+      } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+      } catch (...) {
+        error = tr("The PDF of %1 could not be written.").arg(FSource.SubjectIDs.value(i));
+      }
+    }
+  };
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, std::max(count, 1)));
+  std::vector<std::thread> workers;
+  for (int t = 1; t < threads; ++t)
+    workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers)
+    worker.join();
+  QString firstError;
+  for (int i = 0; i < count; ++i)
+    if (!errors[static_cast<std::size_t>(i)].isEmpty()) {
+      QFile::remove(names[i]);
+      if (firstError.isEmpty())
+        firstError = errors[static_cast<std::size_t>(i)];
+    }
+  if (!firstError.isEmpty())
+    throw ERptError(firstError);
+  return names;
 }
 
 void TvReport::ButtonPDFClick()

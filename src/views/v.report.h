@@ -114,7 +114,8 @@ private:
   void FillPrinters();
   void FillSubjectIDs();
   QString NothingToShowText() const;
-  QString WritePdfFile(const TRptPreparedReport& AReport, const QString& AFileName, const TRptPdfInfo& AInfo) const;
+  // Creates the file (empty) under a free name in the PDF folder and answers that name.
+  QString ReservePdfFile(const QString& AFileName) const;
 
   TReportSource FSource;
   TvReportSettings FSettings;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QPicture>
 
 #include "FormatSettings.h"
 
@@ -13,8 +14,6 @@ constexpr double cWidth = 718;
 constexpr double cOdWidth = 54;
 // How far the three-tube table sits below the two-tube table in the template.
 constexpr double cTableGap = 120;
-
-const QColor cGridLine(0x80, 0x80, 0x80);
 
 struct TMemoSpec {
   double Left, Top, Width, Height;
@@ -153,15 +152,15 @@ void BuildSummary(TRptPage& APage)
   auto chart = std::make_unique<TRptPicture>();
   chart->Name = QStringLiteral("PictureChart");
   chart->Left = (cWidth - 592) / 2;
-  chart->Width = 592;
-  chart->Height = 432;
+  chart->Width = TReportTemplate::ChartSize.width();
+  chart->Height = TReportTemplate::ChartSize.height();
   summary->Add(std::move(chart));
   auto grid = std::make_unique<TRptPicture>();
   grid->Name = QStringLiteral("PictureGrid");
   grid->Left = (cWidth - 712) / 2;
   grid->Top = 440;
-  grid->Width = 712;
-  grid->Height = 408;
+  grid->Width = TReportTemplate::GridSize.width();
+  grid->Height = TReportTemplate::GridSize.height();
   summary->Add(std::move(grid));
   APage.Summary = std::move(summary);
 }
@@ -209,7 +208,7 @@ struct TCell {
 };
 
 void AddTable(TRptBand& ABand, const QString& APrefix, double ATop, const std::vector<double>& AWidths,
-              const std::vector<TCell>& ACells, int ARows)
+              const std::vector<TCell>& ACells)
 {
   constexpr double headHeight = 28;
   constexpr double rowHeight = 20;
@@ -222,7 +221,7 @@ void AddTable(TRptBand& ABand, const QString& APrefix, double ATop, const std::v
     const double height = cell.Row < 0 ? headHeight : cell.RowSpan * rowHeight;
     TRptMemo& memo = AddLabel(ABand, APrefix + QString::number(++n), QString::fromUtf8(cell.Text),
                               {lefts[static_cast<std::size_t>(cell.Column)], top, AWidths[static_cast<std::size_t>(cell.Column)], height},
-                              cell.Row < 0 ? 8 : 8, cell.Row < 0);
+                              8, cell.Row < 0);
     memo.AllowHtml = true;
     memo.Alignment = Qt::AlignCenter;
     memo.Frame = fsAll;
@@ -231,7 +230,6 @@ void AddTable(TRptBand& ABand, const QString& APrefix, double ATop, const std::v
     if (cell.Row < 0)
       memo.FillColor = QColor(0xE8, 0xE8, 0xE8);
   }
-  (void)ARows;
 }
 
 void BuildInterpretationTables(TRptBand& AFooter, double ATop)
@@ -257,7 +255,7 @@ void BuildInterpretationTables(TRptBand& AFooter, double ATop)
       {2, 3, 1, "Indeterminate"},
       {3, 3, 1, "Result are indeterminate for TB Antigen responsiveness"},
   };
-  AddTable(AFooter, QStringLiteral("M2Memo"), ATop, {80, 200, 100, 338}, two, 4);
+  AddTable(AFooter, QStringLiteral("M2Memo"), ATop, {80, 200, 100, 338}, two);
   const std::vector<TCell> three = {
       {0, -1, 1, "Nil<br>(IU/mL)"},
       {1, -1, 1, "TB Antigen minus Nil<br>(IU/mL)"},
@@ -283,7 +281,7 @@ void BuildInterpretationTables(TRptBand& AFooter, double ATop)
       {1, 5, 1, "Any"},
       {2, 5, 1, "Any"},
   };
-  AddTable(AFooter, QStringLiteral("M3Memo"), ATop + cTableGap, {80, 200, 120, 100, 218}, three, 6);
+  AddTable(AFooter, QStringLiteral("M3Memo"), ATop + cTableGap, {80, 200, 120, 100, 218}, three);
 }
 
 void BuildRawData(TRptPage& APage)
@@ -393,6 +391,74 @@ std::unique_ptr<TRptReport> TReportTemplate::Create()
   BuildStandards(page1);
   BuildRawData(page1);
   return report;
+}
+
+namespace {
+
+using TCellTable = std::vector<QStringList>;  // by row, then column
+
+std::function<QString(int, int)> FrozenCells(const std::function<QString(int, int)>& ACells, int AColumns, int ARows)
+{
+  if (!ACells)
+    return nullptr;
+  auto table = std::make_shared<TCellTable>();
+  for (int r = 0; r < ARows; ++r) {
+    QStringList row;
+    for (int c = 0; c < AColumns; ++c)
+      row << ACells(c, r);
+    table->push_back(row);
+  }
+  return [table](int c, int r) -> QString {
+    if (r < 0 || r >= static_cast<int>(table->size()))
+      return QString();
+    return (*table)[static_cast<std::size_t>(r)].value(c);
+  };
+}
+
+// The drawing recorded once at ASize and replayed scaled into the target; each replay reads its
+// own copy of the recording.
+std::function<void(QPainter&, const QRectF&)> Recorded(const std::function<void(QPainter&, const QRectF&)>& ADraw,
+                                                       const QSizeF& ASize)
+{
+  if (!ADraw)
+    return nullptr;
+  QPicture picture;
+  {
+    QPainter painter(&picture);
+    ADraw(painter, QRectF(QPointF(0, 0), ASize));
+  }
+  const QByteArray data(picture.data(), static_cast<qsizetype>(picture.size()));
+  return [data, ASize](QPainter& APainter, const QRectF& ATarget) {
+    QPicture replay;
+    replay.setData(data.constData(), static_cast<uint>(data.size()));
+    APainter.save();
+    APainter.translate(ATarget.topLeft());
+    APainter.scale(ATarget.width() / ASize.width(), ATarget.height() / ASize.height());
+    APainter.drawPicture(QPointF(0, 0), replay);
+    APainter.restore();
+  };
+}
+
+}  // namespace
+
+TReportSource TReportTemplate::Snapshot(const TReportSource& ASource)
+{
+  TReportSource frozen = ASource;
+  frozen.MtrlCell = FrozenCells(ASource.MtrlCell, 7, ASource.MtrlCnt + 1);
+  frozen.StdCell = FrozenCells(ASource.StdCell, 5, 5);
+  frozen.GridCellHtml = FrozenCells(ASource.GridCellHtml, 13, 8);
+  if (ASource.SubjectWells) {
+    auto wells = std::make_shared<std::vector<std::vector<TMatPoint>>>();
+    for (int i = 0; i < ASource.MtrlCnt; ++i)
+      wells->push_back(ASource.SubjectWells(i));
+    frozen.SubjectWells = [wells](int AIdx) {
+      return AIdx >= 0 && AIdx < static_cast<int>(wells->size()) ? (*wells)[static_cast<std::size_t>(AIdx)]
+                                                                 : std::vector<TMatPoint>();
+    };
+  }
+  frozen.PaintChart = Recorded(ASource.PaintChart, ChartSize);
+  frozen.PaintGrid = Recorded(ASource.PaintGrid, GridSize);
+  return frozen;
 }
 
 TReportTemplate::TReportTemplate(const TReportSource& ASource, TReportType AType, bool APictures, int ASubject)

@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,12 @@ class TReportTemplate {
 public:
   // The pristine template.
   static std::unique_ptr<TRptReport> Create();
+  // Sizes of the two pictures of the summary, in report units.
+  static constexpr QSizeF ChartSize{592, 432};
+  static constexpr QSizeF GridSize{712, 408};
+  // A copy of ASource that reads only its own values: every cell read now and both pictures
+  // recorded, so reports can be prepared from it on any thread. Call on the GUI thread.
+  static TReportSource Snapshot(const TReportSource& ASource);
 
   // ASubject: the subject a single-subject report shows; for the individual type the one subject
   // to render alone (a document per subject), or -1 for all of them.

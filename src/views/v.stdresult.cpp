@@ -108,10 +108,15 @@ void TvStdResult::BuildUi()
   LabelResult->setObjectName(QStringLiteral("LabelResult"));
   LabelResult->setTextFormat(Qt::RichText);
   LabelResult->setWordWrap(true);
-  LabelResult->setFixedHeight(41);
+  // At least the design height; a long verdict grows the label rather than being cut off.
+  LabelResult->setMinimumHeight(41);
   LabelResult->setText(QStringLiteral("LabelResult"));
-  LabelResult->setStyleSheet(QStringLiteral("QLabel#LabelResult { border: 1px solid silver; background: palette(highlight);"
-                                            " color: palette(highlighted-text); padding: 1px 3px; }"));
+  // A light tint of the highlight colour, so the red warning text stays readable on it.
+  const QColor highlight = palette().color(QPalette::Highlight);
+  const QColor tint((highlight.red() + 4 * 255) / 5, (highlight.green() + 4 * 255) / 5, (highlight.blue() + 4 * 255) / 5);
+  LabelResult->setStyleSheet(QStringLiteral("QLabel#LabelResult { border: 1px solid silver; background: %1; color: black;"
+                                            " padding: 1px 3px; }")
+                                 .arg(tint.name()));
 
   Grid = new QTableWidget(cGridSize, cGridSize, this);
   Grid->setObjectName(QStringLiteral("Grid"));
@@ -234,7 +239,7 @@ void TvStdResult::FillEdits()
     EditIntercept->setText(ResultText::Fixed(line.cX0(), 4));
     EditSlope->setText(ResultText::Fixed(line.bX1(), 4));
     EditCorreCoef->setText(ResultText::Fixed(line.CorrelCoef(), 2));
-    SetMark(line.CorrelCoef() > 0.98);
+    SetMark(CorrelationPasses(line.CorrelCoef()));
   } else {
     EditIntercept->clear();
     EditSlope->clear();
@@ -321,9 +326,6 @@ void TvStdResult::Clear()
   for (int r = 1; r < cGridSize; ++r)
     for (int c = 1; c < cGridSize; ++c)
       SetCell(c, r, QString());
-  // The N/A marks are texts of the panel, not results.
-  SetCell(3, 3, QStringLiteral("N/A"));
-  SetCell(3, 4, QStringLiteral("N/A"));
   SetStdChartPoints(PartsOf(FChart, FSeriesStd, FSeriesFormula), {}, {});
   LabelResult->clear();
   EditIntercept->clear();

@@ -56,6 +56,9 @@ public:
   QString Slope() const;
   // "<shown R> (<mark>)", e.g. "0.99 (Pass)".
   QString CorreCoef() const;
+  // The correlation mark: "Pass" above 0.98 (no tolerance, 0.98 fails), else "Fail"; the same
+  // boundary as the standards' correlation flag.
+  static bool CorrelationPasses(double ACorrelCoef) { return ACorrelCoef > 0.98; }
   // The verdict label's rich text.
   QString ResultHtml() const;
 

@@ -95,7 +95,13 @@ QString RunDate(double ARunDate, const TsvcI18n* AI18n)
   const QDateTime moment(date, time);
   // The date order's format holds date letters and the separator only: written with the
   // C locale, so nothing but the digits and the separator appear.
-  const QString format = AI18n ? AI18n->DateFmtString() : QString();
+  QString format;
+  if (AI18n) {
+    // A stored order outside the three offered reads as the default order.
+    const int order = AI18n->DateFmtIdx();
+    format = order >= TDateFmtLow && order <= TDateFmtHigh ? AI18n->DateFmtString()
+                                                           : AI18n->FmtToFmtString(DefaultDateFmt());
+  }
   if (!format.isEmpty())
     return QLocale::c().toString(moment, format);
   QString text = QLocale::c().toString(date, FormatSettings().ShortDateFormat);

@@ -5,7 +5,6 @@
 #include "FormatSettings.h"
 #include "mvw.vSeams.h"
 
-#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
@@ -33,8 +32,6 @@ QString OneLine(QString AText)
       ch = u' ';
   return AText;
 }
-
-QString Tr(const char* AText) { return QCoreApplication::translate("TTestPropertyInputs", AText); }
 
 }  // namespace
 
@@ -74,7 +71,6 @@ TTestPropertyInputs::TTestPropertyInputs(QWidget* AParent) : QObject(AParent)
   EditTestNum = makeEdit("EditTestNum", "LabelTestNum", LabelTestNum);
   EditBatchNum = makeEdit("EditBatchNum", "LabelBatchNum", LabelBatchNum);
   EditOperator = makeEdit("EditOperator", "LabelOperator", LabelOperator);
-  UpdateDateFormat();
   SetDateTime(Seams().Now());
   Retranslate();
 }
@@ -117,11 +113,13 @@ void TTestPropertyInputs::UpdateDateFormat() { DatePicker->setDisplayFormat(Form
 
 void TTestPropertyInputs::Retranslate()
 {
-  Label1->setText(Tr("Test Date:"));
-  DatePicker->setToolTip(Tr("select a date"));
-  LabelTestNum->setText(Tr("&Test Number:"));
-  LabelBatchNum->setText(Tr("&Kit Batch Number:"));
-  LabelOperator->setText(Tr("O&perator:"));
+  // A language change brings the culture's short date format along.
+  UpdateDateFormat();
+  Label1->setText(tr("Test Date:"));
+  DatePicker->setToolTip(tr("select a date"));
+  LabelTestNum->setText(tr("&Test Number:"));
+  LabelBatchNum->setText(tr("&Kit Batch Number:"));
+  LabelOperator->setText(tr("O&perator:"));
 }
 
 void TTestPropertyInputs::SetDateTime(const QDateTime& AValue)

@@ -44,7 +44,7 @@ protected:
     First = AddAction(QStringLiteral("ActionFirst"), QStringLiteral("First"));
     Second = AddAction(QStringLiteral("ActionSecond"), QStringLiteral("Second"));
     Tab = AddAction(QStringLiteral("ActionTab"), QStringLiteral("Tab caption"));
-    for (QAction* a : {Go, Toggle, Split, First, Second})
+    for (QAction* a : {Go, Toggle, Split, First, Second, Tab})
       QObject::connect(a, &QAction::triggered, [this, a] { ++Triggered[a->objectName()]; });
 
     TRibbonDefinition d;
@@ -123,6 +123,8 @@ TEST_F(RibbonTest, BoundCommandsShowTheirActionsCaptionAndTheTablesDescription)
   EXPECT_EQ(Button(0)->toolTip(), QStringLiteral("<b>Los</b><br>Own hint"));
   // The tab and the group are labelled by the tab's action and the group's own text.
   EXPECT_EQ(Ribbon->TabBar()->tabText(0), QStringLiteral("Tab caption"));
+  emit Ribbon->TabBar()->tabBarClicked(0);
+  EXPECT_EQ(Triggered["ActionTab"], 1) << "choosing a tab executes its command";
   EXPECT_EQ(Ribbon->GroupCaption(7)->text(), QStringLiteral("Group"));
   EXPECT_EQ(TRibbonCommand::StripMnemonic(QStringLiteral("Save &As && more")), QStringLiteral("Save As & more"));
 }

@@ -4,6 +4,7 @@
 
 #include "CodeSiteLogger.h"
 #include "mUtils.Windows.Shell.h"
+#include "v.rawdata.grid.h"
 #include "v.rawdatafmt.h"
 #include "v.testproperty.h"
 #include "v.testproperty.inputs.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 namespace {
@@ -409,6 +411,13 @@ TEST_F(MainWindowTest, StatusBarShowsThePropertiesAndClearAllEmptiesIt)
   EXPECT_EQ(W->StatusValue(QStringLiteral("StatusTestNum")), QStringLiteral("R-1"));
   EXPECT_EQ(W->StatusValue(QStringLiteral("StatusKitBatch")), QStringLiteral("KB 2"));
   EXPECT_EQ(W->StatusValue(QStringLiteral("StatusOperator")), QStringLiteral("Me"));
+  {
+    // Another language brings another short date format.
+    const TFormatSettingsScope us(TFormatSettings{u'.', u'/', QStringLiteral("M/d/yyyy")});
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(W.get(), &change);
+    EXPECT_EQ(W->StatusValue(QStringLiteral("StatusTestDate")), QStringLiteral("3/14/2026"));
+  }
 
   Run("ActionClearTest");
   for (const char* field : {"StatusTestDate", "StatusTestNum", "StatusKitBatch", "StatusOperator"})
@@ -529,6 +538,7 @@ TEST_F(MainWindowTest, TheRemainingCommandsLogOpenOrClose)
   SetUrlOpener(former);
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
+  EXPECT_EQ(opened[0], QUrl(TvMain::MakerSite()));
 
   Run("ActionOption");
   Run("ActionAbout");
@@ -536,6 +546,75 @@ TEST_F(MainWindowTest, TheRemainingCommandsLogOpenOrClose)
   W->show();
   Run("ActionExit");
   EXPECT_FALSE(W->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Prefixes every text of the main window's own context, so a test sees what was translated.
+class TMarkingTranslator : public QTranslator {
+public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* AContext, const char* ASource, const char* = nullptr, int = -1) const override
+  {
+    if (qstrcmp(AContext, "TvMain") == 0 || qstrcmp(AContext, "ribbon.main") == 0)
+      return QStringLiteral("T:") + QString::fromUtf8(ASource);
+    return {};
+  }
+};
+
+TEST_F(MainWindowTest, TranslatedCaptionsReachTheRibbonExceptTheFixedOnes)
+{
+  TMarkingTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(A("ActionOpen")->text(), QStringLiteral("T:&Open"));
+  EXPECT_EQ(W->Ribbon()->QuickAccessButtons().at(1)->text(), QStringLiteral("T:Open"));
+  EXPECT_EQ(W->Ribbon()->AppMenuButton()->text(), QStringLiteral("T:File"));
+  EXPECT_EQ(A("ActionFmt2Item")->text(), QStringLiteral("Tubes (Nil, Antigen)"));
+  EXPECT_EQ(A("ActionMakerSite")->text(), QStringLiteral("Quillmark"));
+  QCoreApplication::removeTranslator(&translator);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(W->Ribbon()->QuickAccessButtons().at(1)->text(), QStringLiteral("Open"));
+}
+
+TEST_F(MainWindowTest, NoTwoCommandsShareAShortcut)
+{
+  PasteValid();
+  Default2();
+  Run("ActionTestProperty");
+  Run("ActionFmtManual");
+  EXPECT_TRUE(ShortcutConflicts(*W).isEmpty());
+  EXPECT_EQ(A("ActionPaste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+  EXPECT_EQ(A("ActionClearTest")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
+  EXPECT_EQ(A("ActionNewTest")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, TheOpenedLayoutEditorPlacesStandardsByClicksInTheGrid)
+{
+  W->show();
+  PasteValid();
+  Run("ActionFmtManual");
+  ASSERT_TRUE(W->FmtPanelShown());
+  TRawdataGrid* grid = W->Rawdata()->Grid();
+  QTest::qWait(20);
+  const QRect cell = grid->CellRect(1, 1);
+  ASSERT_FALSE(cell.isEmpty());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  EXPECT_TRUE(GetRawdataContainer().HasStd());
+  EXPECT_TRUE(A("ActionCalc")->isEnabled()) << "a placed standard can be calculated at once";
+  EXPECT_TRUE(W->HasUnsavedWork());
+  // Closed through the ribbon's toggle, clicks place nothing any more.
+  Run("ActionFmtManual");
+  EXPECT_FALSE(W->FmtPanelShown());
+  const int standards = GetRawdataContainer().StdCount();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->CellRect(3, 5).center());
+  EXPECT_EQ(GetRawdataContainer().StdCount(), standards);
 }
 
 }  // namespace

@@ -84,8 +84,13 @@ TEST(ReportPrintQueue, GroupReportPrintsWithTwoCopies)
 
   ScriptedSeams seams;
   QString dialogPrinter;
+  QString propertiesPrinter;
   int dialogCopies = 0;
-  const TPrinterDialogs former = SetPrinterDialogs({nullptr, [&](QPrinter& printer, QWidget*) {
+  const TPrinterDialogs former = SetPrinterDialogs({[&](QPrinter& printer, QWidget*) {
+                                                      propertiesPrinter = printer.printerName();
+                                                      return true;
+                                                    },
+                                                    [&](QPrinter& printer, QWidget*) {
                                                       dialogPrinter = printer.printerName();
                                                       dialogCopies = printer.copyCount();
                                                       return true;
@@ -98,6 +103,8 @@ TEST(ReportPrintQueue, GroupReportPrintsWithTwoCopies)
   report.ComboPrinter->setCurrentIndex(index);
   emit report.ComboPrinter->activated(index);
   EXPECT_EQ(report.PrinterName(), QStringLiteral("PDF"));
+  report.LabelPrinterPropertyClick();
+  EXPECT_EQ(propertiesPrinter, QStringLiteral("PDF"));
   report.EditCopies->setValue(2);
   const int pages = report.Prepared()->PageCount();
 

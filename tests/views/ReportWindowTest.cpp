@@ -181,24 +181,30 @@ TEST_F(ReportWindowTest, IndividualPdfsOneDocumentPerSubject)
   source.SubjectIDs[4] = QStringLiteral("A very long subject name that wraps over several lines of the results table");
   const QStringList ids = source.SubjectIDs;
   source.MtrlCell = [ids](int c, int r) { return c == 0 ? ids.value(r - 1) : QStringLiteral("v%1r%2").arg(c).arg(r); };
-  auto report = Make(source);
-  Choose(report->ComboReportType, rtIndividual);
-  report->CheckImgPrint->click();
-  const QStringList files = report->SavePdf();
-  const QStringList expected = {QStringLiteral("20260314_CalcSubj01.pdf"), QStringLiteral("20260314_Calc___x.pdf"),
-                                QStringLiteral("20260314_Calca_b.pdf"), QStringLiteral("20260314_CalcSubj04.pdf"),
-                                QStringLiteral("20260314_CalcA very long subject name that wraps over several lines of the results table.pdf")};
-  ASSERT_EQ(files.size(), 5);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(QFileInfo(files[i]).fileName(), expected[i]);
-    EXPECT_EQ(QFileInfo(files[i]).absolutePath(), QDir(Folder()).absolutePath());
-    // The subject's page and the page of pictures.
-    EXPECT_EQ(PdfTools::Pages(files[i]), 2) << i;
-    const QString text = PdfTools::Text(files[i], 1);
-    for (int j = 0; j < 5; ++j)
-      EXPECT_EQ(text.contains(QStringLiteral("v1r%1 ").arg(j + 1)), i == j) << i << " holds subject " << j;
+  for (const bool pictures : {false, true}) {
+    QTemporaryDir dir;
+    auto report = Make(source, dir.path());
+    Choose(report->ComboReportType, rtIndividual);
+    if (pictures)
+      report->CheckImgPrint->click();
+    const QStringList files = report->SavePdf();
+    const QString base = pictures ? QStringLiteral("20260314_Calc") : QStringLiteral("20260314");
+    const QStringList expected = {QStringLiteral("Subj01"), QStringLiteral("___x"), QStringLiteral("a_b"),
+                                  QStringLiteral("Subj04"),
+                                  QStringLiteral("A very long subject name that wraps over several lines of the results table")};
+    ASSERT_EQ(files.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+      EXPECT_EQ(QFileInfo(files[i]).fileName(), base + expected[i] + QStringLiteral(".pdf"));
+      EXPECT_EQ(QFileInfo(files[i]).absolutePath(), QDir(dir.path()).absolutePath());
+      // The subject's own page, and with pictures the page of the curve and the plate.
+      EXPECT_EQ(PdfTools::Pages(files[i]), pictures ? 2 : 1) << i;
+      const QString text = PdfTools::Text(files[i], 1);
+      for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(text.contains(QStringLiteral("v1r%1 ").arg(j + 1)), i == j) << i << " holds subject " << j;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
   }
-  EXPECT_EQ(Files().size(), 5);
+  EXPECT_TRUE(Files().isEmpty());
 }
 
 TEST_F(ReportWindowTest, UnwritableFolderIsReportedAndTheWindowStaysOpen)
