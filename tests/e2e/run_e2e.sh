@@ -17,6 +17,14 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 source "$here/e2e_lib.sh"
 
+# The program under a name of its own: a start that finds the lock taken ends every other
+# instance of the user with the same executable name, and that must never reach a vantoga the
+# user has open, or another test run.
+mkdir -p "$out/bin"
+own_name="$out/bin/vantoga-e2e-$$"
+ln -f "$program" "$own_name" 2>/dev/null || cp "$program" "$own_name"
+program="$own_name"
+
 # The saved test holds the plate, its layout and the properties typed; the export and the PDF name
 # every subject, and both show verdicts.
 check_files() {
