@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program on a private X server, driven by real input events and the
-# real clipboard: agreement, language, test properties, paste, two-tube layout, Calculate, result
+# real clipboard: a declined agreement ends it; then agreement, language, test properties, paste,
+# two-tube layout, Calculate, result
 # export, save, group PDF, close; then a second start that ends the first without losing its
 # unsaved test. A picture of the screen is taken at every step into the output folder.
 #
@@ -47,6 +48,16 @@ check_files() {
     grep -q "$verdict" "$out/report.txt" || fail "the PDF shows no $verdict subject"
   done
 }
+
+# --- declining the agreement ends the program before its window shows ------------------------------
+start_program "$out/vantoga-0.log"
+declined_pid=$program_pid
+wait_widget ButtonCancel vEula 30 > /dev/null || fail "the agreement did not open"
+shot agreement-declined
+click ButtonCancel vEula
+wait_exit "$declined_pid" 20 || fail "declining the agreement did not end the program"
+[ "$(exit_status "$declined_pid")" = 0 ] || fail "the program did not end cleanly after declining (see $out/vantoga-0.log)"
+[ -z "$(find_widget vMain)" ] || fail "the main window showed after declining the agreement"
 
 # --- first start: agreement, language, test properties -----------------------------------------
 start_program "$out/vantoga-1.log"
