@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program on a private X server, driven by real input events and the
 # real clipboard: a declined agreement ends it; then agreement, language, test properties, paste,
-# two-tube layout, Calculate, result
-# export, save, group PDF, close; then a second start that ends the first without losing its
-# unsaved test. A picture of the screen is taken at every step into the output folder.
+# two-tube layout, Calculate, result export, save, group PDF, close; then a second start that ends
+# the first without losing its unsaved test. A picture of the screen is taken at every step into the output folder.
 #
 #   run_e2e.sh PROGRAM E2E_TOOL OUTPUT_FOLDER
 #
