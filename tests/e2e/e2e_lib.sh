@@ -32,6 +32,8 @@ pids=()
 xvfb_pid=""
 cleanup() {
   local pid
+  trap - TERM
+  [ -n "${watchdog_pid:-}" ] && { kill "$watchdog_pid" 2>/dev/null || true; }
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   sleep 0.3
   for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
@@ -39,6 +41,15 @@ cleanup() {
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
+# Ends the run, cleaning up, before an outer time limit would kill it without a chance to clean up.
+(
+  trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+  sleep "${E2E_TIME_BUDGET:-270}" &
+  sleeper=$!
+  wait "$sleeper" && kill -TERM $$
+) > /dev/null 2>&1 &
+watchdog_pid=$!
+trap 'fail "out of time (${E2E_TIME_BUDGET:-270} s)"' TERM
 
 step=0
 fail() {
