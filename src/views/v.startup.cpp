@@ -7,26 +7,25 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
-#include <QEvent>
-
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <csignal>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -66,8 +65,9 @@ bool ApplyLightStyle(QApplication& AApp)
   QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
   if (!fusion)
     return false;
+  const QPalette palette = fusion->standardPalette();
   AApp.setStyle(fusion);  // the application owns it from here
-  AApp.setPalette(LightPalette());
+  AApp.setPalette(palette);
   return true;
 }
 
@@ -117,7 +117,7 @@ QStringList TakeKeptFiles()
   QStringList files;
   if (note.open(QIODevice::ReadOnly | QIODevice::Text)) {
     for (const QByteArray& line : note.readAll().split('\n')) {
-      const QString path = QString::fromUtf8(line).trimmed();
+      const QString path = QString::fromUtf8(line);
       if (!path.isEmpty() && !files.contains(path))
         files.append(path);
     }
@@ -303,6 +303,7 @@ bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString
     const QString path = AWork.SaveUnsavedWork(AFolder);
     if (!path.isEmpty()) {
       Startup::NoteKeptFile(path);
+      // Recorded in the error log on purpose: the one trace of where the work went.
       CodeSite().SendError(QStringLiteral("Ended on request; the unsaved test was kept in %1").arg(path));
     }
     return true;
