@@ -1,7 +1,7 @@
 #pragma once
-// What both fuzz targets share: a plate with a look at its parts, the open plate every input
+// What the fuzz targets share: a plate with a look at its parts, the open plate every input
 // starts from, a scratch folder, and the checks that abort (and so report) a broken property.
-#include "m.rawdata.container.h"
+#include "RawdataContainerAccess.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -15,15 +15,15 @@
 
 class TFuzzPlate : public TRawdataContainer {
 public:
-  using TRawdataContainer::TPlateState;
+  using TPlateState = TRawdataContainerAccess::TPlateState;
 
-  TPlateState State() const { return SaveState(); }
-  void SetState(const TPlateState& AState) { RestoreState(AState); }
-  const TRawDataCellContainer& RawData() const { return FRawData; }
-  const TSectionCellContainer& Stds() const { return FStds; }
-  const TSectionCellContainer& Mtrls() const { return FMtrls; }
-  const TRawDataSeed& Seed() const { return FSeed; }
-  int CellIdx(int c, int r) const { return FCellIdx(c, r); }
+  TPlateState State() const { return TRawdataContainerAccess::State(*this); }
+  void SetState(const TPlateState& AState) { TRawdataContainerAccess::SetState(*this, AState); }
+  const TRawDataCellContainer& RawData() const { return TRawdataContainerAccess::RawData(*this); }
+  const TSectionCellContainer& Stds() const { return TRawdataContainerAccess::Stds(*this); }
+  const TSectionCellContainer& Mtrls() const { return TRawdataContainerAccess::Mtrls(*this); }
+  const TRawDataSeed& Seed() const { return TRawdataContainerAccess::Seed(*this); }
+  int CellIdx(int c, int r) const { return TRawdataContainerAccess::CellIdx(*this, c, r); }
 };
 
 [[noreturn]] inline void Broken(const char* AWhat, const QString& ADetail = QString())
@@ -40,7 +40,7 @@ inline void Require(bool ACondition, const char* AWhat, const QString& ADetail =
 
 inline void RequireSound(const TFuzzPlate& APlate, const char* AWhen)
 {
-  const QString error = APlate.InvariantError();
+  const QString error = TRawdataContainerAccess::InvariantError(APlate);
   Require(error.isEmpty(), AWhen, error);
 }
 
@@ -133,4 +133,49 @@ inline void RequireReopens(const TFuzzPlate& APlate, TFuzzPlate& AReopened)
     Broken("a written file does not open again", e.Message());
   }
   RequireSound(AReopened, "after reopening a written file:");
+}
+
+// A load of ABytes as a plate file either replaces the open plate with a sound one, which is
+// written and opened again unchanged, or fails and leaves the open plate exactly as it was.
+inline void RequireLoadIsAllOrNothing(const QByteArray& ABytes)
+{
+  static const QString input = ScratchFile(QStringLiteral("input.qdf"));
+  const TFuzzPlate::TPlateState& open = OpenPlateState();
+
+  TFuzzPlate plate;
+  plate.SetState(open);
+  int changes = 0;
+  int others = 0;
+  plate.OnChange = [&] { ++changes; };
+  plate.OnPropertyChange = [&] { ++others; };
+  plate.OnCellChange = [&](int, int) { ++others; };
+
+  WriteScratch(input, ABytes);
+  bool loaded = false;
+  try {
+    plate.LoadFromFile(input);
+    loaded = true;
+  } catch (const Exception&) {
+  }
+  Require(others == 0, "a load fired a property or cell callback");
+  if (!loaded) {
+    Require(plate.State() == open, "a failed load changed the open plate");
+    Require(changes == 0, "a failed load fired OnChange");
+    return;
+  }
+  Require(changes == 1, "a load fired OnChange other than once");
+  RequireSound(plate, "after a load:");
+  Require(plate.HasData(), "a load left no plate text");
+
+  TFuzzPlate again;
+  RequireReopens(plate, again);
+  const QString differs = WellsDiffer(plate, again);
+  Require(differs.isEmpty(), "a plate read from a file changed on saving and opening it again:", differs);
+  const TGeneralInfo& a = plate.Properties();
+  const TGeneralInfo& b = again.Properties();
+  Require(a.CurveType() == b.CurveType() && a.HasValue() == b.HasValue(), "the properties changed on reopening");
+  if (a.HasValue())
+    Require(a.RunDate() == b.RunDate() && a.RunNumber() == b.RunNumber() && a.KitBatchNumber() == b.KitBatchNumber() &&
+                a.Operator() == b.Operator() && a.DataRows() == b.DataRows() && a.DataCols() == b.DataCols(),
+            "the properties changed on reopening");
 }

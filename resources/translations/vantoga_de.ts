@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>GuardedRun</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>TTestPropertyInputs</name>
     <message>
         <source>Test Date:</source>
@@ -208,6 +219,29 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>Samples Orientation</source>
         <translation>Proben-Ausrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>TvStdResult</name>
+    <message>
+        <source>ELISA Results</source>
+        <translation>ELISA-Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Intercept:</source>
+        <translation>Achsenabschnitt:</translation>
+    </message>
+    <message>
+        <source>Slope:</source>
+        <translation>Steigung:</translation>
+    </message>
+    <message>
+        <source>Correlation Coefficient:</source>
+        <translation>Korrelationskoeffizient:</translation>
+    </message>
+    <message>
+        <source>Calculated Plots:</source>
+        <translation>Berechnete Kurve:</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,8 @@
 // Interpretation of one subject.
 enum TMaterialCalcResult : std::uint8_t { mrNegative = 0, mrPositive = 1, mrIndeterminate = 2 };
 
-// Arithmetic of the calculations. C++ floating point raises nothing, so the cases the floating-point
-// unit would have trapped are raised here with the platform's exceptions.
+// Arithmetic of the calculations. C++ floating point raises nothing, so a division by zero, a
+// logarithm of 0 or below and an overflow are raised here as the program's math exceptions.
 namespace CalcMath {
 
 // Order of a against b when values within a tolerance count as equal. A value that is not finite
@@ -91,6 +91,7 @@ public:
   int Add(const TSectionValues& AValues);
 
   // Computes the levels, the flags and the two lines; true when the standards are valid.
+  // Runs once after each Clear: a second run would append a second pass (an assertion).
   // Fewer than two replicate sets: false, nothing computed. A set that does not hold four numbers
   // raises ELogical naming the set and the level; a level mean of 0 raises EZeroDivide, below 0
   // EInvalidOp; the flags then stay all set.
@@ -143,6 +144,7 @@ private:
   std::vector<double> FCV;
   TErrorSet FErCode = TErrorSet::All();
   bool FHasResult = false;
+  bool FExecuted = false;  // since the last Clear
 };
 
 // Converts every subject's tube ODs into IU/mL through the standards' log10 line and interprets
@@ -167,7 +169,8 @@ public:
 
   // log10 and IU/mL of every OD, then the interpretations. An error (an OD of 0 or below, an
   // overflow, a zero Nil in the percentage) is logged and gives false; no log10, IU/mL or
-  // interpretation is then left behind.
+  // interpretation is then left behind. Runs once after each Clear: a second run would append a
+  // second pass (an assertion).
   bool Execute(double ASlope, double AInterCept);
   // Forgets the ODs, log10 and IU/mL values and the tube set; the interpretations stay.
   void Clear();
@@ -228,4 +231,5 @@ private:
   std::vector<int> FValuePos;
   // Per subject index of the last interpretation; empty for a subject without values.
   std::vector<std::optional<TMaterialCalcResult>> FResults;
+  bool FExecuted = false;  // since the last Clear
 };

@@ -41,11 +41,6 @@ double TenPower(double ASlope, double ALog10, double AInterCept)
   return result;
 }
 
-bool AllNumbers(const std::vector<double>& AValues)
-{
-  return std::all_of(AValues.begin(), AValues.end(), [](double v) { return std::isfinite(v); });
-}
-
 }  // namespace
 
 TMaterialCalc::TMaterialCalc()
@@ -74,7 +69,7 @@ int TMaterialCalc::Add(const std::vector<double>& AValues)
   const int n = static_cast<int>(AValues.size());
   int pos = -1;
   // A subject with a value that is not a number has no values; its index stays its own.
-  if (AllNumbers(AValues)) {
+  if (FloatCheck::AllFinite(AValues)) {
     if (FCriteriaMaterial == cmNone && n >= ValueCount(cmNil_Antigen) && n <= ValueCount(cmNil_Antigen_Mitogen))
       FCriteriaMaterial = n == ValueCount(cmNil_Antigen) ? cmNil_Antigen : cmNil_Antigen_Mitogen;
     if (FCriteriaMaterial != cmNone && n == ValueCount(FCriteriaMaterial)) {
@@ -103,6 +98,8 @@ int TMaterialCalc::Add(const TSectionValues& AValues, TCriteriaMaterial ATubeSet
 
 bool TMaterialCalc::Execute(double ASlope, double AInterCept)
 {
+  VASSERT(!FExecuted, "Execute runs once after each Clear");
+  FExecuted = true;
   QString error;
   try {
     for (TMaterial m : AllMaterials()) {
@@ -142,6 +139,7 @@ void TMaterialCalc::Clear()
   }
   FValuePos.clear();
   FCriteriaMaterial = cmNone;
+  FExecuted = false;
 }
 
 bool TMaterialCalc::ExistsValues(TMaterial AKey, int AIdx) const

@@ -3,6 +3,7 @@
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
 #include "Format.h"
+#include "mAssert.h"
 #include "mExceptions.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ bool Above(double a, double b)
 {
   const TValueOrder o = CalcMath::CompareValue(a, b, CalcMath::cStdTolerance);
   return o == TValueOrder::Greater || o == TValueOrder::Unordered;
-}
-
-bool AllFiniteIn(const std::vector<double>& AValues)
-{
-  return std::all_of(AValues.begin(), AValues.end(), [](double v) { return std::isfinite(v); });
 }
 
 bool FiniteLine(const TFormulaCalc& ALine)
@@ -88,6 +84,7 @@ void TStdCalc::Clear()
   FCV.clear();
   FErCode = TErrorSet::All();
   FHasResult = false;
+  FExecuted = false;
   if (OnClear)
     OnClear();
 }
@@ -113,12 +110,15 @@ void TStdCalc::CheckReplicateSets() const
 
 bool TStdCalc::AllFinite(const std::vector<double>& ASpreads) const
 {
-  return AllFiniteIn(FMean) && AllFiniteIn(FLn) && AllFiniteIn(FLog10) && AllFiniteIn(FStdDev) &&
-         AllFiniteIn(FCV) && AllFiniteIn(ASpreads) && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);
+  using FloatCheck::AllFinite;
+  return AllFinite(FMean) && AllFinite(FLn) && AllFinite(FLog10) && AllFinite(FStdDev) && AllFinite(FCV) &&
+         AllFinite(ASpreads) && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);
 }
 
 bool TStdCalc::Execute()
 {
+  VASSERT(!FExecuted, "Execute runs once after each Clear");
+  FExecuted = true;
   FHasResult = true;
   // The flags keep the state Clear left (all set) until the level rules run.
   if (FSrc.size() < 2)

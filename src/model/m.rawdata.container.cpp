@@ -65,17 +65,15 @@ void TRawdataContainer::AddRawCell(int AKey, const TSectionCell& ASection)
   AddRawCellTo(FRawData, FBlockTypes, FCellIdx, AKey, ASection);
 }
 
-void TRawdataContainer::FillRawCells(const TRawDataSeed& ASeed, TRawDataCellContainer& ARawData,
-                                     TMat<TBlockType>& ABlockTypes, TMat<int>& ACellIdx)
+TRawdataContainer::TSeedRows TRawdataContainer::SeedRows(const TRawDataSeed& ASeed)
 {
-  // The whole seed is read before anything changes: 8 rows, no value beyond the last column.
   TSeedRows rows;
   for (int r = 0; r < PlateRows; ++r) {
     rows[r] = TRawDataSeed::SplitRow(ASeed.Strings(r));
     if (rows[r].size() > PlateCols)
       throw EListError::IndexOutOfBounds(TMat<int>::IndexOf(PlateCols, r));
   }
-  FillRawCells(rows, ARawData, ABlockTypes, ACellIdx);
+  return rows;
 }
 
 void TRawdataContainer::FillRawCells(const TSeedRows& ARows, TRawDataCellContainer& ARawData,
@@ -93,7 +91,7 @@ void TRawdataContainer::FillRawCells(const TSeedRows& ARows, TRawDataCellContain
 
 void TRawdataContainer::BuildRawCells()
 {
-  FillRawCells(FSeed, FRawData, FBlockTypes, FCellIdx);
+  FillRawCells(SeedRows(FSeed), FRawData, FBlockTypes, FCellIdx);
   FProperties.SetDataSize(1, PlateRows + 1);
   FProperties.SetDataSize(2, FColCount + 1);
 }
@@ -101,23 +99,20 @@ void TRawdataContainer::BuildRawCells()
 void TRawdataContainer::ReleaseSections(TSectionCellContainer& ASections)
 {
   TChangeScope scope(*this);
-  const TPlateState former = SaveState();
-  try {
-    std::vector<TSectionCell> released;
-    for (int key : FRawData.Keys())
-      released.push_back(FRawData.SectionCells(key));
-    FRawData.Clear();
-    for (int key : ASections.Keys())
-      released.push_back(ASections.Extract(key));
+  TPlateState next = SaveState();
+  TSectionCellContainer& sections = &ASections == &FStds ? next.FStds : next.FMtrls;
+  std::vector<TSectionCell> released;
+  for (int key : next.FRawData.Keys())
+    released.push_back(next.FRawData.SectionCells(key));
+  next.FRawData.Clear();
+  for (int key : sections.Keys())
+    released.push_back(sections.Extract(key));
 
-    int k = 0;
-    for (const TSectionCell& section : released)
-      for (const TCellPoint& well : section.FPoints)
-        AddRawCell(k++, TSectionCell::Create(-1, btEmpty, cmNone, well));
-  } catch (...) {
-    RestoreState(former);
-    throw;
-  }
+  int k = 0;
+  for (const TSectionCell& section : released)
+    for (const TCellPoint& well : section.FPoints)
+      AddRawCellTo(next.FRawData, next.FBlockTypes, next.FCellIdx, k++, TSectionCell::Create(-1, btEmpty, cmNone, well));
+  CommitState(std::move(next));
   scope.Done();
 }
 
@@ -126,13 +121,13 @@ TRawdataContainer::TPlateState TRawdataContainer::SaveState() const
   return TPlateState{FProperties, FSeed, FRawData, FStds, FMtrls, FBlockTypes, FCellIdx, FColCount};
 }
 
-void TRawdataContainer::RestoreState(const TPlateState& AState)
+void TRawdataContainer::CommitState(TPlateState&& AState)
 {
-  FProperties = AState.FProperties;
-  FSeed = AState.FSeed;
-  FRawData = AState.FRawData;
-  FStds = AState.FStds;
-  FMtrls = AState.FMtrls;
+  FProperties = std::move(AState.FProperties);
+  FSeed = std::move(AState.FSeed);
+  FRawData = std::move(AState.FRawData);
+  FStds = std::move(AState.FStds);
+  FMtrls = std::move(AState.FMtrls);
   FBlockTypes = AState.FBlockTypes;
   FCellIdx = AState.FCellIdx;
   FColCount = AState.FColCount;
@@ -140,23 +135,39 @@ void TRawdataContainer::RestoreState(const TPlateState& AState)
 
 // ---- per-position reads ----
 
-const TSectionCellContainer* TRawdataContainer::WellContainer(int c, int r) const
+namespace {
+
+const TSectionCellContainer* WellContainerIn(const TMat<TBlockType>& ABlockTypes, const TSectionCellContainer& ARawData,
+                                             const TSectionCellContainer& AStds, const TSectionCellContainer& AMtrls, int c,
+                                             int r)
 {
   if (!IsOnPlate(c, r))
     return nullptr;
   const TSectionCellContainer* container = nullptr;
-  switch (FBlockTypes(c, r)) {
+  switch (ABlockTypes(c, r)) {
   case btEmpty:
-    container = &FRawData;
+    container = &ARawData;
     break;
   case btStandard:
-    container = &FStds;
+    container = &AStds;
     break;
   case btMaterial:
-    container = &FMtrls;
+    container = &AMtrls;
     break;
   }
   return container && container->HasMatPoint(c, r) ? container : nullptr;
+}
+
+}  // namespace
+
+const TSectionCellContainer* TRawdataContainer::WellContainer(int c, int r) const
+{
+  return WellContainerIn(FBlockTypes, FRawData, FStds, FMtrls, c, r);
+}
+
+const TSectionCellContainer* TRawdataContainer::WellContainerOf(const TPlateState& AState, int c, int r)
+{
+  return WellContainerIn(AState.FBlockTypes, AState.FRawData, AState.FStds, AState.FMtrls, c, r);
 }
 
 TSectionCellContainer* TRawdataContainer::WellContainer(int c, int r)

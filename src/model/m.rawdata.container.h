@@ -119,19 +119,16 @@ public:
   // The (position, ID) pairs registered in the subject container.
   std::vector<std::pair<TMatPoint, QString>> MatIDArray() const;
 
-  // Empty text while the plate is sound: no row wider than ColCount; every position inside the
-  // plate text holds exactly one well, in the container of its block type, under the key its
-  // section index names, with the plate text's value; no section holds a well the plate lacks or
-  // more wells than its kind has. Otherwise what is broken. Used by the tests and the fuzz targets.
-  QString InvariantError() const;
-
   // Callbacks; an unassigned one is skipped. They fire once an operation's work is done, after
   // the lock is released, so a subscriber may call back into the model.
   std::function<void()> OnChange;
   std::function<void(int, int)> OnCellChange;
   std::function<void()> OnPropertyChange;
 
-protected:
+private:
+  // Tests and fuzz targets look at the internals through this class of theirs.
+  friend class TRawdataContainerAccess;
+
   // Holds the model's re-entrant lock for one operation. Done() releases it and then fires
   // OnChange; leaving the scope without Done() (an exception passed) only releases it.
   class TChangeScope {
@@ -159,7 +156,12 @@ protected:
     bool FLocked = true;
   };
 
-  // Everything that makes up the plate, for operations that must leave it as it was on failure.
+  // Everything that makes up the plate. An operation on the whole plate that can fail builds the
+  // new plate aside, here in one of these (from SaveState or from nothing), and puts it in place
+  // with CommitState, which only moves: a failure leaves the open plate as it was. (Paste builds
+  // just the parts it replaces aside.) Placement changes a few wells per click and records them in
+  // the containers' change journals instead, because a copy of the whole plate would cost more
+  // than the click itself.
   struct TPlateState {
     TGeneralInfo FProperties;
     TRawDataSeed FSeed;
@@ -173,19 +175,18 @@ protected:
     bool operator==(const TPlateState&) const = default;
   };
   TPlateState SaveState() const;
-  void RestoreState(const TPlateState& AState);
+  void CommitState(TPlateState&& AState);
 
-  // Fills the seed and ColCount from pasted lines: 8 lines of one width, at most 12 values each,
-  // empty values as "N/S".
-  void ParseSeed(const QStringList& ASrc);
   using TSeedRows = std::array<QStringList, PlateRows>;
-  // The same into ASeed and AColCount, which the caller passes empty and -1; ARows, when given,
-  // receives the values of every row as the seed holds them.
+  // Fills ASeed and AColCount (passed empty and -1) from pasted lines: 8 lines of one width, at
+  // most 12 values each, empty values as "N/S". ARows, when given, receives the values of every
+  // row as the seed holds them.
   static void ParseSeedInto(const QStringList& ASrc, TRawDataSeed& ASeed, int& AColCount, TSeedRows* ARows = nullptr);
-  // What BuildRawCells does to the unassigned wells and the per-position tables, on the given ones.
-  static void FillRawCells(const TRawDataSeed& ASeed, TRawDataCellContainer& ARawData, TMat<TBlockType>& ABlockTypes,
-                           TMat<int>& ACellIdx);
-  // The same from the seed's rows, split already (no row wider than the plate).
+  // The seed's 8 rows split into their values, all read before anything uses them; a row wider
+  // than the plate raises the list's index error of its first position beyond the plate.
+  static TSeedRows SeedRows(const TRawDataSeed& ASeed);
+  // Makes every value of ARows (no row wider than the plate) an unassigned well, in the given
+  // unassigned container and per-position tables.
   static void FillRawCells(const TSeedRows& ARows, TRawDataCellContainer& ARawData, TMat<TBlockType>& ABlockTypes,
                            TMat<int>& ACellIdx);
   // Returns every well of ASections to the unassigned wells, renumbering them from 0.
@@ -201,6 +202,7 @@ protected:
   // The container that holds the well at (c, r) by its block type; nullptr for a position without
   // a well.
   const TSectionCellContainer* WellContainer(int c, int r) const;
+  static const TSectionCellContainer* WellContainerOf(const TPlateState& AState, int c, int r);
   TSectionCellContainer* WellContainer(int c, int r);
 
   void DoChange();

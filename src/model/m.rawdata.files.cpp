@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <new>
 
 namespace {
 
@@ -223,30 +224,29 @@ void TSectionCell::Write(int AIdx, QTextStream* ABuf) const
 
 TGeneralInfo TGeneralInfo::Create(const QStringList& ASectionValues)
 {
-  using H = TStringsValuesHelper;
-  const QStringList& list = ASectionValues;
+  const TStringsValuesIndex values(ASectionValues);
   TGeneralInfo info;
-  for (const QString& line : list) {
+  for (const QString& line : ASectionValues) {
     const QString key = TMemIniFile::KeyOf(line);
     if (key.startsWith(QLatin1String("CurveType")))
-      info.FCurveType = H::ValueAsInteger(list, QStringLiteral("CurveType"));
+      info.FCurveType = values.ValueAsInteger(QStringLiteral("CurveType"));
     else if (key == QLatin1String("RunNumber"))
-      info.FRunNumber = H::ValueAsString(list, key);
+      info.FRunNumber = values.ValueAsString(key);
     else if (key == QLatin1String("KitBatchNumber"))
-      info.FKitBatchNumber = H::ValueAsString(list, key);
+      info.FKitBatchNumber = values.ValueAsString(key);
     else if (key == QLatin1String("Operator"))
-      info.FOperator = H::ValueAsString(list, key);
+      info.FOperator = values.ValueAsString(key);
     else if (key == QLatin1String("DataRows"))
-      info.FDataRows = H::ValueAsInteger(list, key);
+      info.FDataRows = values.ValueAsInteger(key);
     else if (key == QLatin1String("DataCols"))
-      info.FDataCols = H::ValueAsInteger(list, key);
+      info.FDataCols = values.ValueAsInteger(key);
     else if (key == QLatin1String("DecimalSeperator"))
-      info.FDecimalSeparator = H::ValueAsChar(list, key);
+      info.FDecimalSeparator = values.ValueAsChar(key);
     else if (key == QLatin1String("DateSeperator"))
-      info.FDateSeparator = H::ValueAsChar(list, key);
+      info.FDateSeparator = values.ValueAsChar(key);
   }
   try {
-    info.FRunDate = StrToRunDate(H::ValueAsString(list, QStringLiteral("RunDate")), info.FDateSeparator);
+    info.FRunDate = StrToRunDate(values.ValueAsString(QStringLiteral("RunDate")), info.FDateSeparator);
   } catch (const Exception& error) {
     throw EFileError(QStringLiteral("RunDate: ") + error.Message());
   }
@@ -325,21 +325,19 @@ void TRawdataContainer::SaveToFile(const QString& AFileName, bool AContainsPrope
 void TRawdataContainer::LoadFromFile(const QString& AFileName)
 {
   TChangeScope scope(*this);
-  // The new plate is built in place of the open one, which comes back whole on any failure.
-  const TPlateState former = SaveState();
   try {
     const TQFmtBuf buf(AFileName);
     if (!buf.HasGeneralInfo() && buf.CellCnt() == 0)
       throw EFileError(QStringLiteral("the file holds no plate (no [GeneralInfo] and no [Cell] section)"));
 
-    TPlateState empty;
-    empty.FBlockTypes.Fill(btEmpty);
-    empty.FCellIdx.Fill(-1);
-    empty.FColCount = PlateCols;
-    RestoreState(empty);
-    FProperties.Assign(buf.Properties());
+    // The new plate is built aside and takes the open one's place only when complete.
+    TPlateState next;
+    next.FBlockTypes.Fill(btEmpty);
+    next.FCellIdx.Fill(-1);
+    next.FColCount = PlateCols;
+    next.FProperties.Assign(buf.Properties());
 
-    TLoadTarget target{FRawData, FStds, FMtrls, FBlockTypes, FCellIdx, {}};
+    TLoadTarget target{next.FRawData, next.FStds, next.FMtrls, next.FBlockTypes, next.FCellIdx, {}};
     for (int idx = 0; idx < buf.CellCnt(); ++idx) {
       if (!buf.HasSection(idx))
         throw EFileError(Format(QStringLiteral("[Cell%d] is missing: the blocks must be numbered 0 to %d without gaps"),
@@ -356,17 +354,20 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
     for (int r = 0; r < PlateRows; ++r) {
       QStringList values;
       for (int c = 0; c < PlateCols; ++c)
-        if (const TSectionCellContainer* container = WellContainer(c, r))
+        if (const TSectionCellContainer* container = WellContainerOf(next, c, r))
           values.append(container->MatValues(c, r));
-      FSeed.AddValues(values);
-      FColCount = static_cast<int>(values.size());
+      next.FSeed.AddValues(values);
+      next.FColCount = static_cast<int>(values.size());
     }
+    CommitState(std::move(next));
   } catch (const Exception& error) {
-    RestoreState(former);
     throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"), {QDir::toNativeSeparators(AFileName), error.Message()}));
-  } catch (...) {
-    RestoreState(former);
-    throw;
+  } catch (const std::bad_alloc&) {
+    throw EFileError(Format(QStringLiteral("Cannot open \"%s\": there is not enough memory to read it"),
+                            {QDir::toNativeSeparators(AFileName)}));
+  } catch (const std::exception& error) {
+    throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"),
+                            {QDir::toNativeSeparators(AFileName), QString::fromLocal8Bit(error.what())}));
   }
   scope.Release();
   CodeSite().Send(FSeed.Text());

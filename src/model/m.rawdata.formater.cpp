@@ -4,26 +4,6 @@
 #include "Format.h"
 #include "mAssert.h"
 
-namespace {
-
-// Wells of one group of a kind that can be placed by hand; 0 for any other.
-int GroupSize(TCriteriaMaterial ASeed)
-{
-  switch (ASeed) {
-  case cmNil_Antigen:
-    return 2;
-  case cmNil_Antigen_Mitogen:
-    return 3;
-  case cmStandard:
-    return 4;
-  case cmNone:
-    break;
-  }
-  return 0;
-}
-
-} // namespace
-
 TMaterialDirection ToMaterialDirection(int AValue)
 {
   VASSERT(AValue >= mdVeritical && AValue <= mdRandom, "Invalid Parameter!!");
@@ -64,7 +44,7 @@ void TRawdataFormater::Initialize(TCriteriaMaterial ASeed, TMaterialDirection AD
 
 void TRawdataFormater::Initialize()
 {
-  const int size = GroupSize(FSeed);
+  const int size = WellCount(FSeed);
   VASSERT(size > 0, "Handled code not exists!!");
   FRemainCnt = size;
   FCapacity = FDir == mdRandom ? 1 : FRemainCnt;
@@ -82,7 +62,7 @@ void TRawdataFormater::StepIt()
 
 bool TRawdataFormater::CanInit() const
 {
-  const int size = GroupSize(FSeed);
+  const int size = WellCount(FSeed);
   return size > 0 && (FRemainCnt == 0 || FRemainCnt == size);
 }
 

@@ -135,7 +135,7 @@ struct TGeneralInfo {
   bool operator==(const TGeneralInfo&) const = default;
 };
 
-// The smallest date of the platform, 1 January 100, as a day count.
+// The smallest run date, 1 January 100, as a day count.
 constexpr double MinRunDate = -657434.0;
 
 // One value per plate position, stored column after column: (c, r) is element c * 8 + r.

@@ -1,7 +1,7 @@
 #pragma once
 // The dictionaries behind the well containers: one keyed by plate position, one keyed by section
-// key. Each behaves as the std::map it stands for, without allocating for the keys of a plate,
-// and can record its changes so that an operation that fails part way can take them back.
+// key. Both behave as the std::map they stand for, without allocating for the keys of a plate,
+// and can record their changes so that an operation that fails part way can take them back.
 #include "m.rawdata.h"
 
 #include <algorithm>
@@ -53,55 +53,60 @@ private:
   std::vector<std::pair<K, std::optional<T>>> FEntries;
 };
 
-// Keyed by plate position: a fixed slot for each of the 96 positions on the plate, an ordered map
-// for any position off it. Behaves as a std::map<TMatPoint, T>.
-template <typename T>
-class TPositionMap {
+// A dictionary that behaves as a std::map<K, T> without allocating for the keys a plate uses:
+// those sit in slots indexed by the key, any other key in an ordered map. ASlots is the slot
+// store: Holds(key) tells a slotted key, Index(key) and KeyAt(index) map keys to slots in key
+// order, Get(index) reads a slot (nullptr beyond the store), At(index) gives one to write (the
+// store grows as needed), Count() is the number of slots and Reset(any) empties them all.
+template <typename K, typename T, typename ASlots>
+class TSlottedMap {
 public:
-  TPositionMap() = default;
+  TSlottedMap() = default;
 
-  const T* Find(const TMatPoint& AKey) const
+  const T* Find(const K& AKey) const
   {
-    if (!IsOnPlate(AKey.c, AKey.r)) {
+    if (!ASlots::Holds(AKey)) {
       const auto it = FOff.find(AKey);
       return it == FOff.end() ? nullptr : &it->second;
     }
-    const std::optional<T>& slot = FSlots[Slot(AKey)];
-    return slot ? &*slot : nullptr;
+    const std::optional<T>* slot = FSlots.Get(ASlots::Index(AKey));
+    return slot && *slot ? &**slot : nullptr;
   }
   // For a change of the entry in place.
-  T* FindForChange(const TMatPoint& AKey)
+  T* FindForChange(const K& AKey)
   {
     Note(AKey);
     return const_cast<T*>(Find(AKey));
   }
-  bool Contains(const TMatPoint& AKey) const { return Find(AKey) != nullptr; }
-  // False, and nothing changes, when AKey has an entry already.
-  bool Emplace(const TMatPoint& AKey, const T& AValue)
+  bool Contains(const K& AKey) const { return Find(AKey) != nullptr; }
+  // The stored entry, or nullptr (nothing changes, AValue is not taken) when AKey has one already.
+  template <typename V>
+  T* Emplace(const K& AKey, V&& AValue)
   {
     if (Contains(AKey))
-      return false;
+      return nullptr;
     Note(AKey);
-    if (!IsOnPlate(AKey.c, AKey.r))
-      return FOff.emplace(AKey, AValue).second;
-    FSlots[Slot(AKey)].emplace(AValue);
-    ++FOnCount;
-    return true;
+    if (!ASlots::Holds(AKey))
+      return &FOff.emplace(AKey, std::forward<V>(AValue)).first->second;
+    std::optional<T>& slot = FSlots.At(ASlots::Index(AKey));
+    slot.emplace(std::forward<V>(AValue));
+    ++FSlotted;
+    return &*slot;
   }
   // The entry of AKey, added with a default value when there is none.
-  T& operator[](const TMatPoint& AKey)
+  T& operator[](const K& AKey)
   {
     Note(AKey);
-    if (!IsOnPlate(AKey.c, AKey.r))
+    if (!ASlots::Holds(AKey))
       return FOff[AKey];
-    std::optional<T>& slot = FSlots[Slot(AKey)];
+    std::optional<T>& slot = FSlots.At(ASlots::Index(AKey));
     if (!slot) {
       slot.emplace();
-      ++FOnCount;
+      ++FSlotted;
     }
     return *slot;
   }
-  void Erase(const TMatPoint& AKey)
+  void Erase(const K& AKey)
   {
     if (!Contains(AKey))
       return;
@@ -111,27 +116,34 @@ public:
   void Clear()
   {
     if (FJournal.Recording())
-      for (const auto& [key, value] : Entries())
-        FJournal.Note(key, &value);
-    if (FOnCount > 0)
-      for (std::optional<T>& slot : FSlots)
-        slot.reset();
-    FOnCount = 0;
+      ForEach([this](const K& AKey, const T& AValue) { FJournal.Note(AKey, &AValue); });
+    FSlots.Reset(FSlotted > 0);
+    FSlotted = 0;
     FOff.clear();
   }
-  int Size() const { return FOnCount + static_cast<int>(FOff.size()); }
-  // Every entry in ascending position order, as the map would list them.
-  std::vector<std::pair<TMatPoint, T>> Entries() const
+  int Size() const { return FSlotted + static_cast<int>(FOff.size()); }
+  // Calls AFn(key, value) in ascending key order, as the map would list them.
+  template <typename F>
+  void ForEach(F&& AFn) const
   {
-    std::vector<std::pair<TMatPoint, T>> entries;
-    entries.reserve(static_cast<std::size_t>(Size()));
-    for (std::size_t i = 0; i < FSlots.size(); ++i)
-      if (FSlots[i])
-        entries.emplace_back(TMatPoint{static_cast<int>(i) / PlateRows, static_cast<int>(i) % PlateRows}, *FSlots[i]);
-    if (!FOff.empty()) {
-      entries.insert(entries.end(), FOff.begin(), FOff.end());
-      std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto off = FOff.begin();
+    for (std::size_t i = 0; i < FSlots.Count(); ++i) {
+      const std::optional<T>* slot = FSlots.Get(i);
+      if (!slot || !*slot)
+        continue;
+      const K key = ASlots::KeyAt(i);
+      for (; off != FOff.end() && off->first < key; ++off)
+        AFn(off->first, off->second);
+      AFn(key, **slot);
     }
+    for (; off != FOff.end(); ++off)
+      AFn(off->first, off->second);
+  }
+  std::vector<std::pair<K, T>> Entries() const
+  {
+    std::vector<std::pair<K, T>> entries;
+    entries.reserve(static_cast<std::size_t>(Size()));
+    ForEach([&entries](const K& AKey, const T& AValue) { entries.emplace_back(AKey, AValue); });
     return entries;
   }
 
@@ -139,178 +151,104 @@ public:
   void EndUndo() { FJournal.End(); }
   void Undo()
   {
-    FJournal.Undo([this](const TMatPoint& AKey, std::optional<T>&& AFormer) { Put(AKey, std::move(AFormer)); });
+    FJournal.Undo([this](const K& AKey, std::optional<T>&& AFormer) { Put(AKey, std::move(AFormer)); });
   }
 
-  bool operator==(const TPositionMap& AOther) const
+  // Empty slots do not count, however far the store once grew.
+  bool operator==(const TSlottedMap& AOther) const
   {
-    return FOnCount == AOther.FOnCount && FSlots == AOther.FSlots && FOff == AOther.FOff;
-  }
-
-private:
-  // Column after column, so slot order is position order.
-  static std::size_t Slot(const TMatPoint& AKey) { return static_cast<std::size_t>(AKey.c * PlateRows + AKey.r); }
-  void Note(const TMatPoint& AKey)
-  {
-    if (FJournal.Recording())
-      FJournal.Note(AKey, Find(AKey));
-  }
-  // Sets or removes the entry of AKey.
-  void Put(const TMatPoint& AKey, std::optional<T>&& AValue)
-  {
-    if (!IsOnPlate(AKey.c, AKey.r)) {
-      if (AValue)
-        FOff.insert_or_assign(AKey, std::move(*AValue));
-      else
-        FOff.erase(AKey);
-      return;
-    }
-    std::optional<T>& slot = FSlots[Slot(AKey)];
-    FOnCount += (AValue ? 1 : 0) - (slot ? 1 : 0);
-    slot = std::move(AValue);
-  }
-
-  std::array<std::optional<T>, PlateSize> FSlots{};
-  int FOnCount = 0;
-  std::map<TMatPoint, T> FOff;
-  TUndoJournal<TMatPoint, T> FJournal;
-};
-
-// The sections of a container by integer key: keys from 0 up to a bound in a vector indexed by
-// key, any other key in an ordered map. Behaves as a std::map<int, TSectionCell>.
-class TSectionMap {
-public:
-  TSectionMap() = default;
-
-  const TSectionCell* Find(int AKey) const
-  {
-    if (!IsDense(AKey)) {
-      const auto it = FOff.find(AKey);
-      return it == FOff.end() ? nullptr : &it->second;
-    }
-    const auto i = static_cast<std::size_t>(AKey);
-    return i < FDense.size() && FDense[i] ? &*FDense[i] : nullptr;
-  }
-  // For a change of the section in place.
-  TSectionCell* FindForChange(int AKey)
-  {
-    Note(AKey);
-    return const_cast<TSectionCell*>(Find(AKey));
-  }
-  // The stored section, or nullptr (nothing changes, AValue is not taken) when AKey has one already.
-  template <typename V>
-  TSectionCell* Emplace(int AKey, V&& AValue)
-  {
-    if (Find(AKey))
-      return nullptr;
-    Note(AKey);
-    if (!IsDense(AKey))
-      return &FOff.emplace(AKey, std::forward<V>(AValue)).first->second;
-    std::optional<TSectionCell>& slot = DenseSlot(AKey);
-    slot.emplace(std::forward<V>(AValue));
-    ++FDenseCount;
-    return &*slot;
-  }
-  TSectionCell& operator[](int AKey)
-  {
-    Note(AKey);
-    if (!IsDense(AKey))
-      return FOff[AKey];
-    std::optional<TSectionCell>& slot = DenseSlot(AKey);
-    if (!slot) {
-      slot.emplace();
-      ++FDenseCount;
-    }
-    return *slot;
-  }
-  void Erase(int AKey)
-  {
-    if (!Find(AKey))
-      return;
-    Note(AKey);
-    Put(AKey, std::nullopt);
-  }
-  void Clear()
-  {
-    if (FJournal.Recording())
-      ForEach([this](int AKey, const TSectionCell& ASection) { FJournal.Note(AKey, &ASection); });
-    FDense.clear();
-    FDenseCount = 0;
-    FOff.clear();
-  }
-  int Size() const { return FDenseCount + static_cast<int>(FOff.size()); }
-  // Calls AFn(key, section) in ascending key order.
-  template <typename F>
-  void ForEach(F&& AFn) const
-  {
-    auto it = FOff.begin();
-    for (; it != FOff.end() && it->first < 0; ++it)
-      AFn(it->first, it->second);
-    for (std::size_t i = 0; i < FDense.size(); ++i)
-      if (FDense[i])
-        AFn(static_cast<int>(i), *FDense[i]);
-    for (; it != FOff.end(); ++it)
-      AFn(it->first, it->second);
-  }
-
-  void BeginUndo() { FJournal.Begin(); }
-  void EndUndo() { FJournal.End(); }
-  void Undo()
-  {
-    FJournal.Undo([this](int AKey, std::optional<TSectionCell>&& AFormer) { Put(AKey, std::move(AFormer)); });
-  }
-
-  // Unused slots at the end of the vector do not count.
-  bool operator==(const TSectionMap& AOther) const
-  {
-    if (FDenseCount != AOther.FDenseCount || FOff != AOther.FOff)
+    if (FSlotted != AOther.FSlotted || FOff != AOther.FOff)
       return false;
-    const std::size_t n = std::max(FDense.size(), AOther.FDense.size());
+    const std::size_t n = std::max(FSlots.Count(), AOther.FSlots.Count());
     for (std::size_t i = 0; i < n; ++i) {
-      const TSectionCell* a = i < FDense.size() && FDense[i] ? &*FDense[i] : nullptr;
-      const TSectionCell* b = i < AOther.FDense.size() && AOther.FDense[i] ? &*AOther.FDense[i] : nullptr;
-      if ((a == nullptr) != (b == nullptr) || (a && !(*a == *b)))
+      const std::optional<T>* a = FSlots.Get(i);
+      const std::optional<T>* b = AOther.FSlots.Get(i);
+      const bool hasA = a && *a;
+      const bool hasB = b && *b;
+      if (hasA != hasB || (hasA && !(**a == **b)))
         return false;
     }
     return true;
   }
 
 private:
-  // Keys this far from 0 stay out of the vector, so a stray key never makes a huge one.
-  static constexpr int DenseLimit = 4096;
-  static bool IsDense(int AKey) { return AKey >= 0 && AKey < DenseLimit; }
-  std::optional<TSectionCell>& DenseSlot(int AKey)
-  {
-    const auto i = static_cast<std::size_t>(AKey);
-    if (i >= FDense.size())
-      FDense.resize(i + 1);
-    return FDense[i];
-  }
-  void Note(int AKey)
+  void Note(const K& AKey)
   {
     if (FJournal.Recording())
       FJournal.Note(AKey, Find(AKey));
   }
-  // Sets or removes the section of AKey.
-  void Put(int AKey, std::optional<TSectionCell>&& AValue)
+  // Sets or removes the entry of AKey.
+  void Put(const K& AKey, std::optional<T>&& AValue)
   {
-    if (!IsDense(AKey)) {
+    if (!ASlots::Holds(AKey)) {
       if (AValue)
         FOff.insert_or_assign(AKey, std::move(*AValue));
       else
         FOff.erase(AKey);
       return;
     }
-    const auto i = static_cast<std::size_t>(AKey);
-    if (i >= FDense.size() && !AValue)
+    const std::size_t i = ASlots::Index(AKey);
+    if (!AValue && i >= FSlots.Count())
       return;
-    std::optional<TSectionCell>& slot = DenseSlot(AKey);
-    FDenseCount += (AValue ? 1 : 0) - (slot ? 1 : 0);
+    std::optional<T>& slot = FSlots.At(i);
+    FSlotted += (AValue ? 1 : 0) - (slot ? 1 : 0);
     slot = std::move(AValue);
   }
 
-  std::vector<std::optional<TSectionCell>> FDense;
-  int FDenseCount = 0;
-  std::map<int, TSectionCell> FOff;
-  TUndoJournal<int, TSectionCell> FJournal;
+  ASlots FSlots;
+  int FSlotted = 0;
+  std::map<K, T> FOff;
+  TUndoJournal<K, T> FJournal;
 };
+
+// A fixed slot for each of the 96 positions on the plate, column after column, so slot order is
+// position order.
+template <typename T>
+class TPlateSlots {
+public:
+  static bool Holds(const TMatPoint& AKey) { return IsOnPlate(AKey.c, AKey.r); }
+  static std::size_t Index(const TMatPoint& AKey) { return static_cast<std::size_t>(AKey.c * PlateRows + AKey.r); }
+  static TMatPoint KeyAt(std::size_t AIndex) { return {static_cast<int>(AIndex) / PlateRows, static_cast<int>(AIndex) % PlateRows}; }
+  std::size_t Count() const { return FSlots.size(); }
+  const std::optional<T>* Get(std::size_t AIndex) const { return AIndex < FSlots.size() ? &FSlots[AIndex] : nullptr; }
+  std::optional<T>& At(std::size_t AIndex) { return FSlots[AIndex]; }
+  void Reset(bool AAny)
+  {
+    if (AAny)
+      for (std::optional<T>& slot : FSlots)
+        slot.reset();
+  }
+
+private:
+  std::array<std::optional<T>, PlateSize> FSlots{};
+};
+
+// Slots for the keys from 0 up to a bound, in a vector that grows to the highest key used. Keys
+// this far from 0 stay out of it, so a stray key never makes a huge one.
+template <typename T>
+class TDenseSlots {
+public:
+  static constexpr int DenseLimit = 4096;
+  static bool Holds(int AKey) { return AKey >= 0 && AKey < DenseLimit; }
+  static std::size_t Index(int AKey) { return static_cast<std::size_t>(AKey); }
+  static int KeyAt(std::size_t AIndex) { return static_cast<int>(AIndex); }
+  std::size_t Count() const { return FSlots.size(); }
+  const std::optional<T>* Get(std::size_t AIndex) const { return AIndex < FSlots.size() ? &FSlots[AIndex] : nullptr; }
+  std::optional<T>& At(std::size_t AIndex)
+  {
+    if (AIndex >= FSlots.size())
+      FSlots.resize(AIndex + 1);
+    return FSlots[AIndex];
+  }
+  void Reset(bool) { FSlots.clear(); }
+
+private:
+  std::vector<std::optional<T>> FSlots;
+};
+
+// Keyed by plate position, on the plate and off it: behaves as a std::map<TMatPoint, T>.
+template <typename T>
+using TPositionMap = TSlottedMap<TMatPoint, T, TPlateSlots<T>>;
+
+// The sections of a container by integer key: behaves as a std::map<int, TSectionCell>.
+using TSectionMap = TSlottedMap<int, TSectionCell, TDenseSlots<TSectionCell>>;

@@ -2,13 +2,6 @@
 
 #include "mExceptions.h"
 
-void TRawdataContainer::ParseSeed(const QStringList& ASrc)
-{
-  FColCount = -1;
-  FSeed.Clear();
-  ParseSeedInto(ASrc, FSeed, FColCount);
-}
-
 void TRawdataContainer::ParseSeedInto(const QStringList& ASrc, TRawDataSeed& ASeed, int& AColCount, TSeedRows* ARows)
 {
   for (int i = 0; i < PlateRows; ++i) {
@@ -39,8 +32,8 @@ void TRawdataContainer::Paste(const QStringList& ASrc, int AColCount)
 {
   (void)AColCount; // the caller's count of the first line; the lines themselves decide
   TChangeScope scope(*this);
-  // The new plate is built aside and only then takes the place of the former one, so a failure
-  // leaves the former plate as it was.
+  // The new plate is built aside, as every operation on the whole plate does; only the parts a
+  // paste replaces are built (the sections simply go), which keeps a paste cheap.
   TRawDataSeed seed;
   int colCount = -1;
   TSeedRows rows;

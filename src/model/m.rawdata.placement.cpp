@@ -106,12 +106,7 @@ void TRawdataContainer::AssignDefault(TCriteriaMaterial AMaterial)
   // The wells come straight from the seed, as BuildRawCells would make them, without the detour
   // through the unassigned container that the layout empties anyway. The seed is read and checked
   // first, with the errors of BuildRawCells, so a plate without data stays as it was.
-  std::array<QStringList, PlateRows> rows;
-  for (int r = 0; r < PlateRows; ++r) {
-    rows[r] = TRawDataSeed::SplitRow(FSeed.Strings(r));
-    if (rows[r].size() > PlateCols)
-      throw EListError::IndexOutOfBounds(TMat<int>::IndexOf(PlateCols, r));
-  }
+  const TSeedRows rows = SeedRows(FSeed);
   FRawData.Clear();
   FMtrls.Clear();
   FStds.Clear();
@@ -137,7 +132,7 @@ void TRawdataContainer::AssignDefault(TCriteriaMaterial AMaterial)
     // seed was read above, so this rebuild cannot fail.
     FMtrls.Clear();
     FStds.Clear();
-    BuildRawCells();
+    FillRawCells(rows, FRawData, FBlockTypes, FCellIdx);
     throw;
   }
   scope.Done();

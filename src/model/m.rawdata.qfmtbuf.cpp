@@ -2,18 +2,17 @@
 
 #include "IntText.h"
 #include "Format.h"
+#include "RegularFile.h"
 #include "RegIniFile.h"
 #include "TrimBlanks.h"
 #include "mStringsHelper.h"
 
-#include <QFile>
-
 namespace {
 
 // An ordinal must be a decimal integer; a value that is not one would silently read as 0.
-int OrdinalValue(const QStringList& AList, const QString& AName)
+int OrdinalValue(const TStringsValuesIndex& AValues, const QString& AName)
 {
-  return StrToInt(TStringsValuesHelper::ValueAsString(AList, AName));
+  return StrToInt(AValues.ValueAsString(AName));
 }
 
 // Where a failure happened, in front of what went wrong.
@@ -103,6 +102,7 @@ QStringList TMemIniFile::ReadSectionValues(const QString& ASection) const
 TQFmtBuf::TSection::TSection(const QStringList& ASrc) : FList(ASrc)
 {
   // Keys compare with case; a value is always the first line of that name, case ignored.
+  const TStringsValuesIndex values(FList);
   for (const QString& line : FList) {
     const QString key = TMemIniFile::KeyOf(line);
     try {
@@ -110,19 +110,19 @@ TQFmtBuf::TSection::TSection(const QStringList& ASrc) : FList(ASrc)
         // More wells than any group fails here, before a long block is parsed to its end.
         if (PointCnt() == MaxPoints)
           throw EFileError(Format(QStringLiteral("more wells than any group holds (%d)"), {MaxPoints}));
-        FPoints.push_back(TCellPoint::Create(TStringsValuesHelper::ValueAsString(FList, key)));
+        FPoints.push_back(TCellPoint::Create(values.ValueAsString(key)));
       } else if (key == QLatin1String("CriteriaType")) {
-        int value = OrdinalValue(FList, key);
-        if (value == 8)  // an older writer's number for a standard
+        int value = OrdinalValue(values, key);
+        if (value == 8)  // files may also name a standard 8
           value = cmStandard;
         FMaterial = ToCriteriaMaterial(value);
       } else if (key == QLatin1String("FixedID")) {
-        FFixedID = TStringsValuesHelper::ValueAsInteger(FList, key);
+        FFixedID = values.ValueAsInteger(key);
       } else if (key == QLatin1String("ID")) {
-        FID = TStringsValuesHelper::ValueAsString(FList, key);
+        FID = values.ValueAsString(key);
         FHasID = true;
       } else if (key == QLatin1String("BlockType")) {
-        FBlock = ToBlockType(OrdinalValue(FList, key));
+        FBlock = ToBlockType(OrdinalValue(values, key));
         FHasBlockType = true;
       }
     } catch (const Exception& error) {
@@ -133,18 +133,7 @@ TQFmtBuf::TSection::TSection(const QStringList& ASrc) : FList(ASrc)
 
 // ---- TQFmtBuf ----
 
-TQFmtBuf::TQFmtBuf(const QString& AFileName)
-{
-  QFile file(AFileName);
-  if (!file.exists())
-    throw EFileError(QStringLiteral("the file does not exist"));
-  if (!file.open(QIODevice::ReadOnly))
-    throw EFileError(Format(QStringLiteral("the file cannot be read (%s)"), {file.errorString()}));
-  const QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw EFileError(Format(QStringLiteral("the file cannot be read (%s)"), {file.errorString()}));
-  Parse(content);
-}
+TQFmtBuf::TQFmtBuf(const QString& AFileName) { Parse(ReadRegularFile(AFileName, MaxFileSize)); }
 
 TQFmtBuf::TQFmtBuf(const QByteArray& AContent) { Parse(AContent); }
 
@@ -157,6 +146,9 @@ void TQFmtBuf::Parse(const QByteArray& AContent)
   for (const QString& name : FSecNames) {
     const QString where = QStringLiteral("[") + name + QStringLiteral("]");
     if (name == QLatin1String("GeneralInfo")) {
+      // A repeated heading reads the first section again: read it once.
+      if (FHasGeneralInfo)
+        continue;
       try {
         FProperties = TGeneralInfo::Create(FIni->ReadSectionValues(name));
       } catch (const Exception& error) {

@@ -78,7 +78,11 @@ public:
     bool FHasID = false;
   };
 
-  // Reads the file; a file that does not exist or cannot be read fails.
+  // The largest file read: far more than any plate file, small enough to read at once.
+  static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
+  // Reads the file; a file that does not exist, cannot be read, is no regular file or is larger
+  // than MaxFileSize fails.
   explicit TQFmtBuf(const QString& AFileName);
   // Reads a file's bytes.
   explicit TQFmtBuf(const QByteArray& AContent);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -118,12 +119,3 @@ void TFileLogSink::Write(const TLogEntry& entry)
   if (file.open(QIODevice::Append | QIODevice::Text))
     file.write(LogLine(entry).toUtf8() + '\n');
 }
-
-int TCapturingLogSink::Count(TLogKind kind) const
-{
-  return static_cast<int>(std::count_if(Entries.begin(), Entries.end(), [kind](const TLogEntry& e) { return e.Kind == kind; }));
-}
-
-TLogCapture::TLogCapture() : FSink(std::make_shared<TCapturingLogSink>()) { InstallLogSink(FSink); }
-
-TLogCapture::~TLogCapture() { RemoveLogSink(FSink); }

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace FloatCheck {
@@ -17,6 +18,11 @@ void CheckLogArgument(double x)
 }
 
 }  // namespace
+
+bool AllFinite(const std::vector<double>& AValues)
+{
+  return std::all_of(AValues.begin(), AValues.end(), [](double v) { return std::isfinite(v); });
+}
 
 double Finite(double value)
 {

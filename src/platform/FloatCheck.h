@@ -1,7 +1,12 @@
 #pragma once
-// Floating-point arithmetic that raises where the platform's floating-point unit trapped:
-// C++ raises nothing, so a result that is not finite is turned into the platform's exception here.
+// Floating-point arithmetic that raises: C++ raises nothing, so a result that is not finite is
+// turned into the program's math exception here.
+#include <vector>
+
 namespace FloatCheck {
+
+// Every value is finite (neither NaN nor infinite); true for none.
+bool AllFinite(const std::vector<double>& AValues);
 
 // NaN raises EInvalidOp, an infinite value EOverflow; a finite value is returned as it is.
 double Finite(double value);

@@ -38,14 +38,22 @@ bool ReadUids(pid_t pid, uid_t& real, uid_t& effective)
   return false;
 }
 
-QString ReadExeName(pid_t pid)
+QByteArray ReadExeLink(pid_t pid)
 {
   const QByteArray link = QFile::encodeName(ProcPath(pid, "exe"));
   QByteArray target(4096, '\0');
   const ssize_t length = ::readlink(link.constData(), target.data(), static_cast<size_t>(target.size()));
   if (length <= 0 || length >= target.size())
-    return QString();
+    return QByteArray();
   target.truncate(length);
+  return target;
+}
+
+QString ReadExeName(pid_t pid)
+{
+  QByteArray target = ReadExeLink(pid);
+  if (target.isEmpty())
+    return QString();
   static const QByteArray deleted(" (deleted)");
   if (target.endsWith(deleted))
     target.chop(deleted.size());
@@ -77,6 +85,16 @@ bool SignalPinned(int pidfd, pid_t pid)
 }
 
 }  // namespace
+
+namespace ProcessTable {
+
+QString ExePath(pid_t pid)
+{
+  const QByteArray target = ReadExeLink(pid);
+  return target.isEmpty() ? QString() : QFile::decodeName(target);
+}
+
+}  // namespace ProcessTable
 
 namespace ProcessTable {
 

@@ -22,6 +22,10 @@ namespace ProcessTable {
 // Ids of all processes now listed (thread-group leaders only).
 QList<pid_t> ProcessIds();
 
+// Full path of a process's executable as the kernel links it (" (deleted)" appended when the file
+// was replaced while it runs); empty when it cannot be read.
+QString ExePath(pid_t pid);
+
 // What /proc shows about one process; nothing when it has ended or cannot be read.
 std::optional<TProcessInfo> ProcessInfo(pid_t pid);
 

@@ -4,10 +4,14 @@
 #include "IntText.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
 
-#include <limits>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -32,6 +36,54 @@ QString AsText(const QVariant& value)
   if (value.metaType().id() == QMetaType::QStringList)
     return value.toStringList().join(QStringLiteral(", "));
   return value.toString();
+}
+
+// What tells a rewritten file from the former one: a successful write puts a new file in place.
+struct TFileIdentity {
+  bool Exists = false;
+  qint64 Size = 0;
+  quint64 Device = 0;
+  quint64 Inode = 0;
+  qint64 ModifiedNs = 0;
+
+  static TFileIdentity Of(const QString& AFileName)
+  {
+    TFileIdentity identity;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    if (::stat(QFile::encodeName(AFileName).constData(), &info) != 0)
+      return identity;
+    identity.Device = static_cast<quint64>(info.st_dev);
+    identity.Inode = static_cast<quint64>(info.st_ino);
+    identity.ModifiedNs = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    identity.Size = static_cast<qint64>(info.st_size);
+#else
+    const QFileInfo info(AFileName);
+    if (!info.exists())
+      return identity;
+    identity.ModifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    identity.Size = info.size();
+#endif
+    identity.Exists = true;
+    return identity;
+  }
+
+  bool operator==(const TFileIdentity&) const = default;
+};
+
+// A file that did not parse leaves the settings object in a format error, which also hides
+// whether the write went wrong: then only a file put in place tells that the write succeeded.
+bool WriteFailed(const QSettings& ASettings, const TFileIdentity& ABefore)
+{
+  switch (ASettings.status()) {
+  case QSettings::NoError:
+    return false;
+  case QSettings::FormatError:
+    return TFileIdentity::Of(ASettings.fileName()) == ABefore;
+  case QSettings::AccessError:
+    break;
+  }
+  return true;
 }
 
 }  // namespace
@@ -80,10 +132,20 @@ void TRegIniFile::WriteString(const QString& Section, const QString& Ident, cons
   const auto settings = Open();
   if (!settings)
     throw EFileError(QStringLiteral("Failed to set data for '%1': the settings key is empty").arg(Ident));
-  settings->setValue(ValueKey(Section, Ident), Value);
+  const QString key = ValueKey(Section, Ident);
+  const QVariant former = settings->value(key);
+  const TFileIdentity before = TFileIdentity::Of(settings->fileName());
+  settings->setValue(key, Value);
   settings->sync();
-  if (settings->status() != QSettings::NoError)
+  if (WriteFailed(*settings, before)) {
+    // The settings cache of the process keeps a change that was not written, and would store it
+    // with the next write that succeeds: put the former value back.
+    if (former.isValid())
+      settings->setValue(key, former);
+    else
+      settings->remove(key);
     throw EFileError(QStringLiteral("Failed to set data for '%1' in %2").arg(Ident, settings->fileName()));
+  }
 }
 
 int TRegIniFile::ReadInteger(const QString& Section, const QString& Ident, int ADefault) const

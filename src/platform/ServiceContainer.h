@@ -13,11 +13,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__GNUC__) || defined(__clang__)
-#include <cxxabi.h>
-#include <cstdlib>
-#endif
-
 // A registration that cannot be made or a type that cannot be resolved.
 class EResolveError : public Exception {
 public:
@@ -79,22 +74,13 @@ public:
 
   ~TServiceContainer() { Clear(); }
 
+  // The type's name as the source spells it, for the messages.
   template <class T>
   static QString TypeName()
   {
-    const char* mangled = typeid(T).name();
-#if defined(__GNUC__) || defined(__clang__)
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    if (status == 0 && demangled) {
-      const QString name = QString::fromUtf8(demangled);
-      std::free(demangled);
-      return name;
-    }
-    std::free(demangled);
-#endif
-    return QString::fromUtf8(mangled);
+    return ReadableTypeName(typeid(T));
   }
+  static QString ReadableTypeName(const std::type_info& AType);
 
 private:
   using TKey = std::pair<std::type_index, QString>;

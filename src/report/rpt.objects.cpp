@@ -50,6 +50,12 @@ std::unique_ptr<TRptObject> TRptMemo::Clone() const { return std::make_unique<TR
 
 void TRptMemo::Prepare(const TRptGetValue& AGetValue)
 {
+  // The occurrence gets a font of its own (a setter detaches it from the template's), so
+  // reports prepared on different threads share no font state.
+  if (Font.pixelSize() > 0)
+    Font.setPixelSize(Font.pixelSize());
+  else
+    Font.setPointSizeF(Font.pointSizeF());
   FResolved = ExpandVariables ? RptExpandVariables(Text, AGetValue) : Text;
   FPrepared = true;
   FDocument.reset();

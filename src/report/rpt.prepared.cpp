@@ -163,8 +163,6 @@ void TRptPreparedReport::Print(QPrinter& APrinter) const
     throw ERptError(QStringLiteral("The report has no page to print."));
   APrinter.setFullPage(true);
   APrinter.setPageLayout(QPageLayout(PageSizeOf(FPages.front()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  if (Duplex && APrinter.duplex() == QPrinter::DuplexNone)
-    APrinter.setDuplex(QPrinter::DuplexLongSide);
   QPainter painter;
   if (!painter.begin(&APrinter))
     throw ERptError(QStringLiteral("The printer %1 cannot print.").arg(APrinter.printerName()));

@@ -42,6 +42,7 @@ public:
   const TRptPreparedPage& Page(int AIndex) const { return FPages.at(static_cast<std::size_t>(AIndex)); }
   std::vector<TRptPreparedPage>& Pages() { return FPages; }
   const std::vector<TRptPreparedPage>& Pages() const { return FPages; }
+  // The template asks for printing on both sides (the printer's duplex setting decides).
   bool Duplex = false;
 
   // Paints page AIndex (from 0) with its paper's top left at the painter's origin, AScale device
@@ -60,8 +61,8 @@ public:
   void WritePdf(const QString& AFileName, const TRptPdfInfo& AInfo) const;
   // The same into an open device; raises ERptError when the device fails.
   void WritePdf(QIODevice& ADevice, const TRptPdfInfo& AInfo) const;
-  // Prints every page on APrinter with its copy count, the paper of the first page and duplex.
-  // Raises ERptError when the printer cannot start.
+  // Prints every page on APrinter with its settings (copies, duplex) on the paper of the first
+  // page. Raises ERptError when the printer cannot start.
   void Print(QPrinter& APrinter) const;
 
 private:

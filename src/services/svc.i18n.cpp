@@ -123,6 +123,17 @@ QString TsvcI18n::FmtToString(TDateFmt AFmt) const
                  FTranslator.GetText(QString::fromLatin1(kDay)), FParts.DateSeparator, FParts.TailDateSeparator);
 }
 
+int TsvcI18n::DateFmtIdx() const
+{
+  try {
+    const int stored = GetInt(1);
+    if (stored >= TDateFmtLow && stored <= TDateFmtHigh)
+      return stored;
+  } catch (const EConvertError&) {
+  }
+  return DefaultDateFmt();
+}
+
 QString TsvcI18n::DateFmt() const { return DateFmtName(DateFmtFromInt(DateFmtIdx())); }
 
 QString TsvcI18n::DateFmtString() const

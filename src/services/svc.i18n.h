@@ -47,7 +47,9 @@ public:
 
   int CultureIdx() const { return GetInt(0); }
   void SetCultureIdx(int Value) { SetInt(0, Value); }
-  int DateFmtIdx() const { return GetInt(1); }
+  // The stored date order; a stored value outside the three offered (or no number at all)
+  // reads as the default order, so no reader ever fails on it.
+  int DateFmtIdx() const;
   void SetDateFmtIdx(int Value) { SetInt(1, Value); }
 
   // "MMDDYYYY" and the like for the stored order; outside 0..2 an assertion.

@@ -1,5 +1,8 @@
 #include "svc.option.h"
 
+#include "Format.h"
+#include "mAssert.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -48,16 +51,40 @@ void TsvcOption::DataModuleCreate()
     QDir().mkpath(FPdfPath);
   }
 
-  AddSection(QStringLiteral("common"), {{QStringLiteral("i18nAssigned"), QStringLiteral("False")},
-                                        {QStringLiteral("EulaAgree"), QStringLiteral("False")}});
-  AddSection(QStringLiteral("Std"), {{QStringLiteral("MaterialCnt"), QStringLiteral("3")},
-                                     {QStringLiteral("Std3Col"), QStringLiteral("3")},
-                                     {QStringLiteral("Std3Row"), QStringLiteral("0")},
-                                     {QStringLiteral("Std2Col"), QStringLiteral("5")},
-                                     {QStringLiteral("Std2Row"), QStringLiteral("0")}});
-  AddSection(QStringLiteral("Path"), {{QStringLiteral("LoadFmt"), FFmtPath},
-                                      {QStringLiteral("SaveFmt"), FFmtPath},
-                                      {QStringLiteral("PDF"), FPdfPath},
-                                      {QStringLiteral("OpenData"), FDataPath},
-                                      {QStringLiteral("SaveData"), FDataPath}});
+  // The settings in index order: each new section takes the next section number.
+  QStringList sections;
+  TNameDefaults entries;
+  for (const TOptionDecl* decl : Options::All) {
+    const QString section = QString::fromLatin1(decl->Section);
+    if (sections.isEmpty() || sections.last() != section) {
+      if (!sections.isEmpty())
+        AddSection(sections.last(), entries);
+      sections.append(section);
+      entries.clear();
+    }
+    VASSERT(decl->Index == OptionIndex(static_cast<int>(sections.size()) - 1, static_cast<int>(entries.size())),
+            Format(QStringLiteral("The option %s is declared under index %d out of order"), {QString::fromLatin1(decl->Name), decl->Index}));
+    entries.push_back({QString::fromLatin1(decl->Name), DefaultOf(*decl)});
+  }
+  AddSection(sections.last(), entries);
+}
+
+QString TsvcOption::DefaultOf(const TOptionDecl& ADecl) const
+{
+  switch (ADecl.From) {
+  case TOptionDecl::odFmtPath:
+    return FFmtPath;
+  case TOptionDecl::odPdfPath:
+    return FPdfPath;
+  case TOptionDecl::odDataPath:
+    return FDataPath;
+  case TOptionDecl::odText:
+    break;
+  }
+  return QString::fromLatin1(ADecl.Text);
+}
+
+void TsvcOption::CheckKind(const TOptionDecl& ADecl, TOptionDecl::TKind AKind)
+{
+  VASSERT(ADecl.Kind == AKind, Format(QStringLiteral("The option %s is read or written as another type"), {QString::fromLatin1(ADecl.Name)}));
 }

@@ -30,17 +30,6 @@ QIcon FlagIcon(const TCultureInfo& ACulture)
 
 }  // namespace
 
-int ReadDateFmtIdx(const TsvcI18n& AI18n)
-{
-  try {
-    const int stored = AI18n.DateFmtIdx();
-    if (stored >= TDateFmtLow && stored <= TDateFmtHigh)
-      return stored;
-  } catch (const EConvertError&) {
-    // A stored text that is no number counts as outside the offered orders.
-  }
-  return DefaultDateFmt();
-}
 
 TvI18n::TvI18n(TsvcI18n* AI18n, QWidget* AParent)
   : TvForm(AParent), FI18n(*[AI18n] {
@@ -112,7 +101,7 @@ void TvI18n::UpdateDateFormats()
   const QSignalBlocker blocker(FComboDateFmt);
   FComboDateFmt->clear();
   FComboDateFmt->addItems(FI18n.FmtedDates(Seams().Now()));
-  FComboDateFmt->setCurrentIndex(ReadDateFmtIdx(FI18n));
+  FComboDateFmt->setCurrentIndex(FI18n.DateFmtIdx());
   FitDroppedWidth(FComboDateFmt);
   SetDropDownCountMax(FComboDateFmt, 8);
 }

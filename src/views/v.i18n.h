@@ -10,9 +10,6 @@ class QComboBox;
 class QLabel;
 class TsvcI18n;
 
-// The stored date order as an index of the three offered; a stored value outside them (or one
-// that is no number) reads as the order the regional short date format implies.
-int ReadDateFmtIdx(const TsvcI18n& AI18n);
 
 class TvI18n : public TvForm {
   Q_OBJECT

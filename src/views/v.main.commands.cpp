@@ -52,7 +52,7 @@ const QString& CsvFilter()
 // The folder of a file: its full name without the last path element.
 QString FolderOf(const QString& AFileName) { return QFileInfo(AFileName).path(); }
 
-TsvcOption& Options()
+TsvcOption& OptionService()
 {
   TsvcOption* options = GetOptionService();
   VASSERT(options != nullptr, QStringLiteral("The option service is not assigned"));
@@ -120,7 +120,7 @@ void TvMain::ActionOpenExecute()
 {
   if (!ConfirmDiscard())
     return;
-  TsvcOption& options = Options();
+  TsvcOption& options = OptionService();
   const QString path =
       Seams().OpenFileName(this, Request(tr("Open"), options.OpenDataPath(), DataFilter(), QStringLiteral("qdf")));
   if (path.isEmpty())
@@ -154,7 +154,7 @@ void TvMain::SaveDataFile(const QString& AFileName)
 
 void TvMain::ActionSaveExecute()
 {
-  TsvcOption& options = Options();
+  TsvcOption& options = OptionService();
   QString path = FDataFileName;
   if (path.isEmpty()) {
     path = Seams().SaveFileName(this, Request(tr("Save"), options.SaveDataPath(), DataFilter(), QStringLiteral("qdf")));
@@ -169,7 +169,7 @@ void TvMain::ActionSaveExecute()
 void TvMain::ActionSaveAsExecute()
 {
   const QString path = Seams().SaveFileName(
-      this, Request(tr("Save As"), Options().OpenDataPath(), DataFilter(), QStringLiteral("qdf")));
+      this, Request(tr("Save As"), OptionService().OpenDataPath(), DataFilter(), QStringLiteral("qdf")));
   if (path.isEmpty())
     return;
   SaveDataFile(path);
@@ -181,7 +181,7 @@ void TvMain::ActionFmtLoadExecute()
   SetCurrentPage(pgData);
   if (!ConfirmDiscard())
     return;
-  TsvcOption& options = Options();
+  TsvcOption& options = OptionService();
   const QString path = Seams().OpenFileName(
       this, Request(tr("Load"), options.LoadFmtPath(),
                     DialogFilter(QStringLiteral("VizivaVUVAR Format(*.qff)"), QStringLiteral("*.qff")), QStringLiteral("qff")));
@@ -200,7 +200,7 @@ void TvMain::ActionFmtLoadExecute()
 void TvMain::ActionFmtSaveExecute()
 {
   SetCurrentPage(pgData);
-  TsvcOption& options = Options();
+  TsvcOption& options = OptionService();
   const QString path = Seams().SaveFileName(
       this, Request(tr("Save"), options.SaveFmtPath(),
                     DialogFilter(QStringLiteral("VizivaVUVAR Format (UNICODE)"), QStringLiteral("*.qff")), QStringLiteral("qff")));
@@ -230,7 +230,7 @@ void TvMain::ActionPasteExecute()
 
 void TvMain::ActionFmtExecute(QAction* ASender)
 {
-  TsvcOption& options = Options();
+  TsvcOption& options = OptionService();
   options.SetMaterialCnt(ASender->data().toInt());
   switch (options.MaterialCnt()) {
     case 2: GetRawdataContainer().AssignDefault(cmNil_Antigen); break;
@@ -349,7 +349,7 @@ void TvMain::ActionDataToCsvExecute()
 {
   if (!GetStdCalc().HasResult())
     return;
-  TsvcOption& options = Options();
+  TsvcOption& options = OptionService();
   const QString path =
       Seams().SaveFileName(this, Request(tr("Export Data"), options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
   if (path.isEmpty())
@@ -369,7 +369,7 @@ void TvMain::ActionResultToCsvExecute()
 {
   if (!GetStdCalc().HasResult())
     return;
-  TsvcOption& options = Options();
+  TsvcOption& options = OptionService();
   const QString path =
       Seams().SaveFileName(this, Request(tr("Result Export"), options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
   if (path.isEmpty())

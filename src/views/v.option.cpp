@@ -20,7 +20,7 @@ TvOption::TvOption(TsvcI18n* AI18n, QWidget* AParent)
   setObjectName(QStringLiteral("vOption"));
   resize(357, 115);
   FCulture = FI18n.Culture();
-  FDateFmtIdx = ReadDateFmtIdx(FI18n);
+  FDateFmtIdx = FI18n.DateFmtIdx();
 
   FPanel1 = new QFrame(this);
   FPanel1->setObjectName(QStringLiteral("Panel1"));

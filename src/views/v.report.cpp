@@ -361,7 +361,11 @@ void TvReport::ButtonPrintClick()
       return;
     }
     printer.setCopyCount(EditCopies->value());
-    printer.setDocName(tr("Tessaly Result"));
+    // Both sides, as the template asks; the print dialog may change it.
+    if (FPrepared->Duplex)
+      printer.setDuplex(QPrinter::DuplexLongSide);
+    // The job is named as the report is titled (a fixed text of the report).
+    printer.setDocName(QStringLiteral("Tessaly Result"));
     if (!TPrinterProperties::DocOpen(index, this))
       return;
     FPrepared->Print(printer);

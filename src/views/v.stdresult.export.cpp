@@ -8,11 +8,17 @@
 #include "mvw.vSeams.h"
 #include "v.stdresult.text.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int cLevels = 4;
 const QChar cTab = u'\t';
 const QString cLineEnd = QStringLiteral("\r\n");
+
+// A figure of the calculation; a value that is not finite (a standard well that is not a
+// number) has no text.
+QString Number(double x) { return std::isfinite(x) ? FloatToStr(x) : QString(); }
 
 }  // namespace
 
@@ -58,21 +64,21 @@ QString TvStdResult::GetExportText() const
     for (int s = 0; s < sets; ++s) {
       if (s < FStdCalc.SrcCnt()) {
         try {
-          text += FloatToStr(FStdCalc.GetItems(s, r));
+          text += Number(FStdCalc.GetItems(s, r));
         } catch (const Exception&) {
         }
       }
       text += cTab;
     }
-    text += (levels ? FloatToStr(FStdCalc.Means()[k]) : QString()) + cTab;
+    text += (levels ? Number(FStdCalc.Means()[k]) : QString()) + cTab;
     if (r < 2)
-      text += (levels && k < FStdCalc.CVs().size() ? FloatToStr(FStdCalc.CVs()[k]) : QString()) + cTab;
+      text += (levels && k < FStdCalc.CVs().size() ? Number(FStdCalc.CVs()[k]) : QString()) + cTab;
     else
       text += QStringLiteral("N/A") + cTab;
     if (levels)
       text += FStdCalc.GetQcResult(r) ? QStringLiteral("Pass") : QStringLiteral("Fail");
     if (r == 0)
-      text += cTab + (levels ? FloatToStr(FStdCalc.ChartFormula().CorrelCoef()) : QString());
+      text += cTab + (levels ? Number(FStdCalc.ChartFormula().CorrelCoef()) : QString());
     else
       text += cTab;
     text += cLineEnd;

@@ -46,9 +46,12 @@ QString Number1(double x)
 {
   if (!std::isfinite(x))
     return QString();
-  // Five significant digits first, then one decimal.
-  const double rounded = QString::number(x, 'g', 5).toDouble();
-  QString text = QString::number(std::fabs(rounded), 'f', 1);
+  // Rounded once, at one decimal or at the fifth significant digit, whichever is coarser:
+  // rounding to five digits first and then to one decimal would round twice (1.04999 to 1.1).
+  const double magnitude = std::fabs(x);
+  QString text = QString::number(magnitude, 'f', 1);
+  if (text.indexOf(u'.') > 4)
+    text = QString::number(QString::number(magnitude, 'g', 5).toDouble(), 'f', 1);
   const qsizetype point = text.indexOf(u'.');
   QString whole = text.left(point);
   const QString fraction = text.mid(point + 1);
@@ -59,7 +62,7 @@ QString Number1(double x)
   for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
     whole.insert(i, group);
   QString out = whole + decimal + fraction;
-  if (rounded < 0)
+  if (x < 0)
     out.prepend(u'-');
   DropSignOfZero(out);
   return out;
@@ -96,12 +99,8 @@ QString RunDate(double ARunDate, const TsvcI18n* AI18n)
   // The date order's format holds date letters and the separator only: written with the
   // C locale, so nothing but the digits and the separator appear.
   QString format;
-  if (AI18n) {
-    // A stored order outside the three offered reads as the default order.
-    const int order = AI18n->DateFmtIdx();
-    format = order >= TDateFmtLow && order <= TDateFmtHigh ? AI18n->DateFmtString()
-                                                           : AI18n->FmtToFmtString(DefaultDateFmt());
-  }
+  if (AI18n)
+    format = AI18n->DateFmtString();
   if (!format.isEmpty())
     return QLocale::c().toString(moment, format);
   QString text = QLocale::c().toString(date, FormatSettings().ShortDateFormat);

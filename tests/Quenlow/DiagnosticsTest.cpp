@@ -1,6 +1,7 @@
 #include "mAssert.h"
 #include "mCodeSite.h"
 #include "mExceptions.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,20 @@ TEST_F(LoggerRegistry, ReRegisteringANameKeepsTheHeldLoggerAlive)
   first->Send(QStringLiteral("still usable"));
   ASSERT_EQ(capture.Entries().size(), 1u);
   EXPECT_EQ(capture.Entries()[0].Category, QStringLiteral("X"));
+}
+
+// An object holding a logger of the registry keeps it when the registry ends first.
+TEST_F(LoggerRegistry, HeldLoggerOutlivesTheRegistry)
+{
+  TCodeSiteLogClass object;
+  object.SetLog(TCodeSiteLoggerFactory::CreateCodeSiteLogger(QStringLiteral("Held"), 0x123456, 0));
+  TCodeSiteLoggerFactory::DestroyRegistry();
+  TLogCapture capture;
+  object.Log().Send(QStringLiteral("after the registry"));
+  ASSERT_EQ(capture.Entries().size(), 1u);
+  EXPECT_EQ(capture.Entries()[0].Category, QStringLiteral("Held"));
+  EXPECT_EQ(object.Log().CategoryColor(), 0x123456u);
+  EXPECT_EQ(TCodeSiteLoggerFactory::SharedLogger(&object.Log()), nullptr) << "a new registry knows nothing of it";
 }
 
 TEST(CodeSiteLogClass, FallsBackToDefaultLogger)

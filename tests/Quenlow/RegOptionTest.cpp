@@ -4,6 +4,7 @@
 #include "RegIniFile.h"
 #include "mPreferences.h"
 #include "mRegOption.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -93,3 +93,26 @@ TEST(StringsValuesHelper, ValueAsIntegerTable)
   const QStringList arabic = {QStringLiteral("CurveType=\u0663")};
   EXPECT_EQ(TStringsValuesHelper::ValueAsInteger(arabic, QStringLiteral("CurveType")), 0);
 }
+
+// The index gives the list's answers for every name: first match, case ignored (beyond ASCII
+// too), names not trimmed, a line without "=" no name.
+TEST(StringsValuesHelper, IndexAnswersAsTheListDoes)
+{
+  QStringList lines = Lines;
+  lines << QStringLiteral("Straße=1") << QStringLiteral("STRASSE=2") << QStringLiteral("ÄRGER=3") << QStringLiteral("ärger=4")
+        << QStringLiteral("\U00010400x=5") << QStringLiteral("Ωmega=6");
+  const TStringsValuesIndex index(lines);
+  for (const char* name : {"CurveType", "curvetype", "DecimalSeperator", "DateSeperator", "Point0", "FIXEDID", "fixedid",
+                           "Spaced", "Spaced ", "Operator", "", "Missing", "no separator here", "Straße", "STRASSE",
+                           "strasse", "STRAßE", "ärger", "Ärger", "\U00010428X", "ωMEGA"}) {
+    const QString key = QString::fromUtf8(name);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(index.HasName(key), TStringsValuesHelper::HasName(lines, key));
+    EXPECT_EQ(index.ValueAsString(key), TStringsValuesHelper::ValueAsString(lines, key));
+    EXPECT_EQ(index.ValueAsString(key).isNull(), TStringsValuesHelper::ValueAsString(lines, key).isNull());
+    EXPECT_EQ(index.ValueAsInteger(key), TStringsValuesHelper::ValueAsInteger(lines, key));
+    EXPECT_EQ(index.ValueAsChar(key), TStringsValuesHelper::ValueAsChar(lines, key));
+  }
+  EXPECT_EQ(index.ValueAsInteger(QStringLiteral("fixedid")), 7);
+  EXPECT_EQ(index.ValueAsInteger(QStringLiteral("ärger")), 3);
+}

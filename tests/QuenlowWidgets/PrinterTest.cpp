@@ -48,17 +48,22 @@ TEST_F(PrinterDialogs, IndexOutsideThePrinterListRaises)
   EXPECT_EQ(FProperties + FDocument, 0);
 }
 
-TEST_F(PrinterDialogs, DialogsShowOnlyForARealPrinter)
+TEST_F(PrinterDialogs, WithoutAPrinterNoDialogShows)
+{
+  if (!Printers().isEmpty())
+    GTEST_SKIP() << "this machine has a print queue; DialogsShowForARealPrinter covers it";
+  // Without a printer Qt writes PDF; there are no printer settings to show.
+  SelectPrinter(-1);
+  EXPECT_FALSE(TPrinterProperties::Open(-1));
+  EXPECT_FALSE(TPrinterProperties::DocOpen(-1));
+  EXPECT_EQ(FProperties + FDocument, 0);
+}
+
+TEST_F(PrinterDialogs, DialogsShowForARealPrinter)
 {
   const QStringList printers = Printers();
-  if (printers.isEmpty()) {
-    // Without a printer Qt writes PDF; there are no printer settings to show.
-    SelectPrinter(-1);
-    EXPECT_FALSE(TPrinterProperties::Open(-1));
-    EXPECT_FALSE(TPrinterProperties::DocOpen(-1));
-    EXPECT_EQ(FProperties + FDocument, 0);
-    return;
-  }
+  if (printers.isEmpty())
+    GTEST_SKIP() << "no print queue on this machine: the dialogs need a real printer (a CUPS queue, e.g. cups-pdf)";
   const int last = static_cast<int>(printers.size()) - 1;
   EXPECT_TRUE(TPrinterProperties::Open(last));
   EXPECT_EQ(FProperties, 1);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
 #include <cmath>
 
 using namespace CurveFit;
@@ -145,4 +149,72 @@ TEST(GaussJordan, FullPivotingSolvesPermutedSystem)
   GaussJordan(a, {9, 7}, 2, coefs);  // x = 1, y = 2
   EXPECT_NEAR(coefs[0], 1, 1e-14);
   EXPECT_NEAR(coefs[1], 2, 1e-14);
+}
+
+namespace {
+
+// A NIST StRD data set from tests/data: its certified coefficients and R squared, and the
+// observations as (y, x) lines.
+struct TReferenceData {
+  TVector X, Y, Certified;
+  double RSquared = 0;
+};
+
+TReferenceData ReadReferenceData(const char* AName)
+{
+  TReferenceData data;
+  QFile file(QDir(QStringLiteral(VANTOGA_TEST_DATA_DIR)).filePath(QString::fromLatin1(AName)));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    ADD_FAILURE() << "cannot read " << AName;
+    return data;
+  }
+  while (!file.atEnd()) {
+    const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(u' ', Qt::SkipEmptyParts);
+    if (fields.isEmpty() || fields[0].startsWith(u'#'))
+      continue;
+    if (fields[0] == QLatin1String("certified")) {
+      for (qsizetype i = 1; i < fields.size(); ++i)
+        data.Certified.push_back(fields[i].toDouble());
+    } else if (fields[0] == QLatin1String("r-squared")) {
+      data.RSquared = fields[1].toDouble();
+    } else {
+      data.Y.push_back(fields[0].toDouble());
+      data.X.push_back(fields[1].toDouble());
+    }
+  }
+  return data;
+}
+
+// Digits of agreement with a certified value (the log relative error of the StRD reports).
+double AgreedDigits(double AValue, double ACertified)
+{
+  const double error = std::fabs(AValue - ACertified);
+  return error == 0 ? 16 : -std::log10(error / std::fabs(ACertified));
+}
+
+}  // namespace
+
+// The fitter against the certified results of NIST's statistical reference data sets: Norris
+// for a straight line, Pontius for a quadratic (its loads up to 3e6 make the normal equations
+// ill-conditioned). Today at least 12 and 11 digits agree; R is the root of the certified R squared.
+TEST(PolyFit, AgreesWithNistCertifiedValues)
+{
+  struct Case {
+    const char* File;
+    std::size_t Observations;
+    double CoefDigits;
+    double RDigits;
+  };
+  const Case cases[] = {{"nist_norris.txt", 36, 11, 14}, {"nist_pontius.txt", 40, 10, 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    const TReferenceData data = ReadReferenceData(c.File);
+    ASSERT_EQ(data.X.size(), c.Observations);
+    const FitResult f = Fit(data.X, data.Y, static_cast<int>(data.Certified.size()));
+    ASSERT_EQ(f.coefs.size(), data.Certified.size());
+    for (std::size_t i = 0; i < f.coefs.size(); ++i) {
+      EXPECT_GE(AgreedDigits(f.coefs[i], data.Certified[i]), c.CoefDigits) << "B" << i << " = " << f.coefs[i];
+    }
+    EXPECT_GE(AgreedDigits(f.r, std::sqrt(data.RSquared)), c.RDigits) << "R = " << f.r;
+  }
 }

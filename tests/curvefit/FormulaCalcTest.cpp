@@ -2,6 +2,8 @@
 
 #include "Exceptions.h"
 #include "mCodeSite.h"
+#include "LogCapture.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +46,7 @@ TEST_F(FormulaCalc, FreshObjectIsTheIdentity)
   EXPECT_EQ(calc->CorrelCoef(), 0);
   EXPECT_FALSE(calc->HasValue());
   EXPECT_THROW(calc->GetCoef(3), Exception);
-  try {
-    calc->GetCoef(-1);
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Logical Error"));
-  }
+  EXPECT_EQ(RaisedMessage([&] { calc->GetCoef(-1); }), QStringLiteral("Logical Error"));
 }
 
 TEST_F(FormulaCalc, NoPointsGivesIdentityAndLogsTheScope)

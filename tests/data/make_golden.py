@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the expected plate files of the file-format tests, independently of the program:
-the default layouts of both kits as layout (.qff) and data (.qdf) files, the documented example of
-a layout laid out by hand, and two pasted plate texts that seed the paste fuzz target.
+the default layouts of both kits as layout (.qff) and data (.qdf) files, an example of a
+layout laid out by hand, and two pasted plate texts that seed the paste fuzz target.
 
 Run from anywhere: python3 tests/data/make_golden.py"""
 from pathlib import Path

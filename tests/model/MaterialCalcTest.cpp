@@ -3,9 +3,12 @@
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
 #include "FormatSettings.h"
+#include "TestSupport.h"
+#include "LogCapture.h"
 
 #include <QLocale>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -219,16 +222,24 @@ TEST(MaterialCalc, FailureLogsOnceAndLeavesNoResult)
   }
 }
 
-TEST(MaterialCalc, ExecuteTwiceWithoutClearReadsTheFirstPass)
+// Execute appends its pass: a second one without Clear would mix two passes, so it is refused and
+// the first pass stays readable.
+TEST(MaterialCalc, ExecuteRunsOnceAfterEachClear)
 {
   TMaterialCalc calc;
   calc.Add(TSectionValues{{0.1, 0.9}});
   ASSERT_TRUE(calc.Execute(1, 0));
   const double first = calc.IUML(mTBAg, 0);
-  ASSERT_TRUE(calc.Execute(2, 1));
+  EXPECT_THAT(RaisedMessage<EAssertionFailed>([&] { calc.Execute(2, 1); }).toStdString(),
+              ::testing::HasSubstr("Msg: Execute runs once after each Clear"));
   EXPECT_EQ(calc.IUML(mTBAg, 0), first);
   EXPECT_DOUBLE_EQ(calc.Log10s(mTBAg, 0), std::log10(0.9));
   EXPECT_EQ(calc.Results(0), mrPositive);
+
+  calc.Clear();
+  calc.Add(TSectionValues{{0.1, 0.9}});
+  ASSERT_TRUE(calc.Execute(2, 1));
+  EXPECT_DOUBLE_EQ(calc.Log10s(mTBAg, 0), std::log10(0.9));
 }
 
 TEST(MaterialCalc, ClearKeepsTheInterpretations)

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "CodeSiteLogger.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

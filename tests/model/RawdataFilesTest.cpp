@@ -6,6 +6,7 @@
 #include "CodeSiteLogger.h"
 #include "FormatSettings.h"
 #include "m.rawdata.qfmtbuf.h"
+#include "LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 
 using ::testing::HasSubstr;
@@ -223,11 +225,8 @@ QStringList BaseLines()
 // removes it, several insert them.
 QStringList BaseWith(int AIndex, const QStringList& ANew)
 {
-  QStringList lines = BaseLines();
-  lines.removeAt(AIndex);
-  for (qsizetype i = ANew.size() - 1; i >= 0; --i)
-    lines.insert(AIndex, ANew[i]);
-  return lines;
+  const QStringList lines = BaseLines();
+  return lines.mid(0, AIndex) + ANew + lines.mid(AIndex + 1);
 }
 
 // Line numbers in BaseLines.
@@ -295,7 +294,7 @@ TEST(RawdataFiles, KitLayoutsAreWrittenByteForByteAndReadBack)
   }
 }
 
-TEST(RawdataFiles, DocumentedExampleOpensAndIsWrittenAgainUnchanged)
+TEST(RawdataFiles, HandLaidExampleOpensAndIsWrittenAgainUnchanged)
 {
   const QString example = DataFile(QStringLiteral("example_layout.qff"));
   TTestPlate plate;
@@ -700,6 +699,143 @@ TEST(RawdataFiles, FailedLoadLeavesTheOpenPlateUntouched)
   expectUntouched();
   EXPECT_THAT(RaisedMessage([&] { plate.LoadFromFile(folder.File(QString())); }).toStdString(), HasSubstr("the file cannot be read"));
   expectUntouched();
+}
+
+// Crafted files near the size limit whose reading once grew with the square of their size (many
+// lines before many repeats of one name, many repeats of one heading) and other floods of
+// well-formed content. Each opens as the same file without the flood would, or is refused; a
+// reader that is not linear in the file's size runs into the test's time-out instead.
+TEST(RawdataFiles, FloodsOfRepeatedContentOpenInLinearTime)
+{
+  // Lines of about 16 characters fill most of the 4 MB the reader accepts.
+  constexpr int N = 50000;
+  const auto repeated = [](const QString& ALine, int ACount) {
+    QStringList lines;
+    lines.reserve(ACount);
+    for (int i = 0; i < ACount; ++i)
+      lines.append(ALine);
+    return lines;
+  };
+  const auto numbered = [](const QString& APattern, int ACount) {
+    QStringList lines;
+    lines.reserve(ACount);
+    for (int i = 0; i < ACount; ++i)
+      lines.append(APattern.arg(i));
+    return lines;
+  };
+  struct Case {
+    const char* Name;
+    QStringList Lines;
+    const char* Message;  // empty: opens with the base file's wells, properties and IDs
+    int Subjects = 1;
+  };
+  const QString filler = QStringLiteral("Filler%1=xxxxxx");
+  const Case cases[] = {
+      {"a block with many names before many ID lines",
+       BaseWith(LC0ID, numbered(filler, N) + repeated(QStringLiteral("ID=ID 1"), N)), ""},
+      {"a block with many names before many FixedID, CriteriaType and BlockType lines",
+       BaseWith(LC0Block, numbered(filler, N) + repeated(QStringLiteral("BlockType=0"), N / 3) +
+                              repeated(QStringLiteral("FixedID=1"), N / 3) + repeated(QStringLiteral("CriteriaType=0"), N / 3)),
+       ""},
+      {"properties with many names before many repeated ones",
+       BaseWith(LDateSep, numbered(filler, N) + repeated(QStringLiteral("DateSeperator=/"), N / 2) +
+                              repeated(QStringLiteral("CurveType=0"), N / 2)),
+       ""},
+      {"a long first section read again for every repeated heading",
+       BaseWith(LDateSep, QStringList{QStringLiteral("DateSeperator=/")} + numbered(filler, N) +
+                              repeated(QStringLiteral("[GeneralInfo]"), N)),
+       ""},
+      {"a block heading repeated",
+       BaseWith(LC3Block, QStringList{QStringLiteral("BlockType=2")} + numbered(filler, N) + repeated(QStringLiteral("[Cell3]"), N)),
+       "[Cell3]: the block number 3 occurs twice"},
+      {"many unnumbered headings", BaseLines() + numbered(QStringLiteral("[Other%1]"), N), ""},
+      {"many unassigned blocks without wells",
+       BaseLines() + numbered(QStringLiteral("[Cell%1]\r\nBlockType=2"), N).mid(4), "[Cell4]: a block of an unassigned well holds exactly one well, not 0"},
+      {"many subject blocks without wells",
+       BaseLines() + numbered(QStringLiteral("[Cell%1]\r\nCriteriaType=0\r\nBlockType=0"), N / 2).mid(4), "", N / 2 - 3},
+  };
+
+  TFormatSettingsScope settings({u'.', u'/', QStringLiteral("M/d/yyyy")});
+  TTempFolder folder;
+  const QString path = folder.File(QStringLiteral("flood.qdf"));
+  TTestPlate expected;
+  WriteBytes(path, FileBytes(BaseLines()));
+  expected.LoadFromFile(path);
+
+  TTestPlate plate;
+  plate.LoadFromFile(DataFile(QStringLiteral("kit3_data.qdf")));
+  const TTestPlate::TPlateState former = plate.State();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray bytes = FileBytes(c.Lines);
+    ASSERT_LE(bytes.size(), TQFmtBuf::MaxFileSize);
+    ASSERT_GT(bytes.size(), TQFmtBuf::MaxFileSize / 4) << "a flood of this size took minutes to read before";
+    WriteBytes(path, bytes);
+    if (*c.Message) {
+      EXPECT_THAT(RaisedMessage([&] { plate.LoadFromFile(path); }).toStdString(), HasSubstr(c.Message));
+      EXPECT_TRUE(plate.State() == former);
+      continue;
+    }
+    TTestPlate opened;
+    ASSERT_NO_THROW(opened.LoadFromFile(path)) << RaisedMessage([&] { opened.LoadFromFile(path); }).toStdString();
+    EXPECT_EQ(opened.Mtrls().Count(), c.Subjects);
+    if (c.Subjects == 1) {
+      EXPECT_EQ(Layout(opened), Layout(expected));
+    }
+    EXPECT_EQ(opened.Mtrls().SectionCells(0).ID, QStringLiteral("ID 1"));
+    EXPECT_EQ(opened.Properties().RunNumber(), QStringLiteral("R1"));
+    EXPECT_EQ(opened.Properties().RunDate(), DayCount(2017, 5, 24));
+  }
+}
+
+// Only a regular file is read, and only up to the size limit; anything else is refused at once
+// with the file's name, and the open plate stays.
+TEST(RawdataFiles, OnlyRegularFilesOfAPlausibleSizeAreRead)
+{
+  TTempFolder folder;
+  TTestPlate plate;
+  plate.LoadFromFile(DataFile(QStringLiteral("kit3_data.qdf")));
+  const TTestPlate::TPlateState former = plate.State();
+  const auto refusal = [&](const QString& APath) {
+    const QString message = RaisedMessage<EFileError>([&] { plate.LoadFromFile(APath); });
+    EXPECT_TRUE(plate.State() == former) << APath.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot open \"%1\": ").arg(QDir::toNativeSeparators(APath))))
+        << message.toStdString();
+    return message.toStdString();
+  };
+
+  // A FIFO without a writer would block the open for ever; a device would be read without end.
+  const QString fifo = folder.File(QStringLiteral("fifo.qdf"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_THAT(refusal(fifo), HasSubstr("the file cannot be read (it is not a regular file)"));
+  for (const char* device : {"/dev/zero", "/dev/null", "/dev/urandom"}) {
+    if (QFile::exists(QString::fromLatin1(device))) {
+      EXPECT_THAT(refusal(QString::fromLatin1(device)), HasSubstr("it is not a regular file")) << device;
+    }
+  }
+  EXPECT_THAT(refusal(folder.File(QString())), HasSubstr("the file cannot be read (file to open is a directory)"));
+  const QString fifoLink = folder.File(QStringLiteral("fifo-link.qdf"));
+  ASSERT_TRUE(QFile::link(fifo, fifoLink));
+  EXPECT_THAT(refusal(fifoLink), HasSubstr("it is not a regular file"));
+
+  // A file padded with comment lines to the limit opens; one character more is refused before
+  // anything is read.
+  QByteArray padded = FileBytes(BaseLines());
+  const QByteArray comment = Utf16Le(QStringLiteral(";") + QString(60, u'x') + QStringLiteral("\r\n"), false);
+  while (padded.size() + comment.size() <= TQFmtBuf::MaxFileSize)
+    padded.append(comment);
+  padded.append(Utf16Le(QStringLiteral(";") + QString((TQFmtBuf::MaxFileSize - padded.size()) / 2 - 1, u'x'), false));
+  ASSERT_EQ(padded.size(), TQFmtBuf::MaxFileSize);
+  const QString path = folder.File(QStringLiteral("padded.qdf"));
+  WriteBytes(path, padded);
+  TTestPlate opened;
+  EXPECT_NO_THROW(opened.LoadFromFile(path));
+  const QString link = folder.File(QStringLiteral("link.qdf"));
+  ASSERT_TRUE(QFile::link(path, link));
+  EXPECT_NO_THROW(opened.LoadFromFile(link)) << "a symbolic link to a regular file opens";
+
+  WriteBytes(path, padded + "x;");
+  EXPECT_THAT(refusal(path), HasSubstr(QStringLiteral("the file is larger than %1 bytes").arg(TQFmtBuf::MaxFileSize).toStdString()));
 }
 
 TEST(RawdataFiles, LoadFiresOneChangeAndLogsThePlateText)

@@ -3,6 +3,7 @@
 
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

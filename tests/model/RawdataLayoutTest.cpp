@@ -2,6 +2,7 @@
 
 #include "CodeSiteLogger.h"
 #include "m.rawdata.layout.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ std::vector<double> Values(std::initializer_list<TMatPoint> APoints)
 // A plate whose seed rows can be changed behind the model's back.
 class TRaggedPlate : public TTestPlate {
 public:
-  void SetSeedRow(int r, const QString& ARow) { FSeed.SetStrings(r, ARow); }
+  void SetSeedRow(int r, const QString& ARow) { TRawdataContainerAccess::SetSeedRow(*this, r, ARow); }
 };
 
 struct LayoutCase {

@@ -2,6 +2,7 @@
 
 #include "CodeSiteLogger.h"
 #include "m.rawdata.formater.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,11 +74,7 @@ public:
   // A one-well subject under AKey, whatever the keys before it.
   void PlaceSubjectAt(int AKey, const TMatPoint& APt)
   {
-    TSectionCell taken;
-    ASSERT_TRUE(FRawData.Extract(APt, taken));
-    FMtrls.AddSectionCell(AKey, TSectionCell::Create(AKey + 1, btMaterial, cmNil_Antigen, taken.LastPoint()));
-    FBlockTypes.SetItems(APt.c, APt.r, btMaterial);
-    FCellIdx.SetItems(APt.c, APt.r, AKey);
+    ASSERT_TRUE(TRawdataContainerAccess::MoveWell(*this, APt, cmNil_Antigen, AKey, true));
   }
 };
 

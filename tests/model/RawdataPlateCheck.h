@@ -9,7 +9,7 @@ namespace PlateCheck {
 
 inline ::testing::AssertionResult IsConsistent(const TRawdataContainer& APlate)
 {
-  const QString error = APlate.InvariantError();
+  const QString error = TRawdataContainerAccess::InvariantError(APlate);
   if (error.isEmpty())
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << error.toStdString();

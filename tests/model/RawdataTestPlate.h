@@ -1,7 +1,7 @@
 #pragma once
 // A plate model with a way to lay wells out by hand and a look at its internals, so the model's
 // tests need no layout operation.
-#include "m.rawdata.container.h"
+#include "RawdataContainerAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -11,34 +11,27 @@
 
 class TTestPlate : public TRawdataContainer {
 public:
-  using TRawdataContainer::TChangeScope;
-  using TRawdataContainer::TPlateState;
+  using TChangeScope = TRawdataContainerAccess::TChangeScope;
+  using TPlateState = TRawdataContainerAccess::TPlateState;
 
   // Moves the unassigned wells at APoints into a new section of AMaterial (key = the count of its
   // container), as a layout does: the section arrives with its first well, the rest follow.
   int PlaceSection(TCriteriaMaterial AMaterial, const std::vector<TMatPoint>& APoints)
   {
-    const TBlockType block = CriteriaToBlockType(AMaterial);
-    TSectionCellContainer& target = block == btStandard ? FStds : FMtrls;
-    const int key = target.Count();
-    for (std::size_t i = 0; i < APoints.size(); ++i) {
-      TSectionCell taken;
-      if (!FRawData.Extract(APoints[i], taken)) {
-        ADD_FAILURE() << "no unassigned well at " << APoints[i].c << "," << APoints[i].r;
-        return key;
-      }
-      PlaceWell(target, key, block, AMaterial, taken.LastPoint(), i == 0);
-    }
+    const int key = TRawdataContainerAccess::PlaceSection(*this, AMaterial, APoints);
+    if (key < 0)
+      ADD_FAILURE() << "a position holds no unassigned well";
     return key;
   }
 
-  TPlateState State() const { return SaveState(); }
-  QRecursiveMutex& Lock() { return FLock; }
-  const TRawDataCellContainer& RawData() const { return FRawData; }
-  const TSectionCellContainer& Stds() const { return FStds; }
-  const TSectionCellContainer& Mtrls() const { return FMtrls; }
-  const TRawDataSeed& Seed() const { return FSeed; }
-  int CellIdx(int c, int r) const { return FCellIdx(c, r); }
+  TPlateState State() const { return TRawdataContainerAccess::State(*this); }
+  QRecursiveMutex& Lock() { return TRawdataContainerAccess::Lock(*this); }
+  const TRawDataCellContainer& RawData() const { return TRawdataContainerAccess::RawData(*this); }
+  const TSectionCellContainer& Stds() const { return TRawdataContainerAccess::Stds(*this); }
+  const TSectionCellContainer& Mtrls() const { return TRawdataContainerAccess::Mtrls(*this); }
+  const TRawDataSeed& Seed() const { return TRawdataContainerAccess::Seed(*this); }
+  int CellIdx(int c, int r) const { return TRawdataContainerAccess::CellIdx(*this, c, r); }
+  QString InvariantError() const { return TRawdataContainerAccess::InvariantError(*this); }
 };
 
 // Eight lines of ACols values; the value at (c, r) is r * 100 + c.

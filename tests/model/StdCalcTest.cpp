@@ -6,6 +6,7 @@
 #include "mCodeSite.h"
 #include "mExceptions.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,6 +65,28 @@ TEST(CalcMath, TolerantComparison)
   EXPECT_EQ(CompareValue(NaN, 0.6, 0.000001), TValueOrder::Unordered);
   EXPECT_EQ(CompareValue(inf, 10.0), TValueOrder::Unordered);
   EXPECT_EQ(CompareValue(10.0, -inf), TValueOrder::Unordered);
+}
+
+// Execute appends its levels: a second run without Clear would mix two passes, so it is refused,
+// whatever the first run found, and the first pass stays as it was.
+TEST(StdCalc, ExecuteRunsOnceAfterEachClear)
+{
+  TStdCalc calc;
+  calc.Add(TSectionValues{kSetA, kSetB});
+  ASSERT_TRUE(calc.Execute());
+  EXPECT_THAT(RaisedMessage<EAssertionFailed>([&] { calc.Execute(); }).toStdString(),
+              ::testing::HasSubstr("Msg: Execute runs once after each Clear"));
+  EXPECT_EQ(calc.Means().size(), 4u);
+  EXPECT_TRUE(calc.Valid());
+
+  calc.Clear();
+  calc.Add(kSetA);
+  EXPECT_FALSE(calc.Execute()) << "one replicate set computes nothing";
+  EXPECT_THROW(calc.Execute(), EAssertionFailed);
+  calc.Clear();
+  calc.Add(TSectionValues{kSetA, kSetB});
+  EXPECT_TRUE(calc.Execute());
+  EXPECT_EQ(calc.Means().size(), 4u);
 }
 
 TEST(StdCalc, ValidPlateComputesLevelsAndLines)

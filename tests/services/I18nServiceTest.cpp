@@ -118,15 +118,13 @@ TEST_F(I18nService, StoredDateOrderAndItsRange)
   EXPECT_EQ(service.DateFmt(), QStringLiteral("YYYYMMDD"));
   EXPECT_EQ(service.DateFmtString(), QStringLiteral("yyyy/M/d"));
 
-  for (const int bad : {-1, 3}) {
-    service.SetDateFmtIdx(bad);
-    const QString range = RaisedMessage<EAssertionFailed>([&] { service.DateFmtString(); });
-    EXPECT_TRUE(range.startsWith(QStringLiteral("AssertionFiled - File: svc.i18n.cpp, "))) << range.toStdString();
-    EXPECT_TRUE(range.endsWith(QStringLiteral(", Msg: Invalida Parameter. It must in rainge between Low to High of TDateFmt")))
-      << range.toStdString();
-    const QString name = RaisedMessage<EAssertionFailed>([&] { service.DateFmt(); });
-    EXPECT_TRUE(name.startsWith(QStringLiteral("AssertionFiled - File: m.i18n.cpp, "))) << name.toStdString();
-    EXPECT_TRUE(name.endsWith(QStringLiteral(", Msg: Assertion failure"))) << name.toStdString();
+  // A stored order outside the three offered, or no number, reads as the default order.
+  for (const QString& bad : {QStringLiteral("-1"), QStringLiteral("3"), QStringLiteral("abc")}) {
+    service.SetStr(1, bad);
+    EXPECT_EQ(service.DateFmtIdx(), dfMMDDYYYY) << bad.toStdString();
+    EXPECT_EQ(service.DateFmt(), QStringLiteral("MMDDYYYY"));
+    EXPECT_EQ(service.DateFmtString(), service.FmtToFmtString(dfMMDDYYYY));
+    EXPECT_EQ(service.GetStr(1), bad) << "reading stores nothing";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include "CodeSiteLogger.h"
 #include "mCodeSite.h"
 #include "m.calc.h"
 #include "m.rawdata.container.h"
@@ -7,6 +8,7 @@
 #include "svc.h"
 #include "svc.i18n.h"
 #include "svc.option.h"
+#include "LogCapture.h"
 
 #include <set>
 
@@ -62,6 +64,25 @@ TEST_F(Svc, StandardCalculationFittersLogUnderTheirOwnCategories)
                                                     TCodeSiteLoggerFactory::GetLoggers(QStringLiteral("TFormulaCalc1"))};
   EXPECT_EQ(fitters.size(), 2u);
   EXPECT_EQ(fitters, registered);
+}
+
+// The start-up creates the registry before the model objects, and the registry may end before
+// the container's objects at exit: a calculation then still logs through its own loggers (the
+// sanitizer build would report any use of a freed one).
+TEST_F(Svc, ModelObjectsOutliveTheLoggerRegistry)
+{
+  RegisterServices();
+  TStdCalc& std = GetStdCalc();
+  TCodeSiteLoggerFactory::DestroyRegistry();
+  TLogCapture capture;
+  std.Clear();
+  std.Add(TSectionValues{{2.10, 0.70, 0.26, 0.050}, {2.12, 0.71, 0.25, 0.052}});
+  EXPECT_TRUE(std.Execute());
+  int fitterEntries = 0;
+  for (const TLogEntry& entry : capture.Entries())
+    fitterEntries += entry.Category.startsWith(QStringLiteral("TFormulaCalc")) ? 1 : 0;
+  EXPECT_GT(fitterEntries, 0);
+  GlobalContainer().Clear();
 }
 
 TEST_F(Svc, ModelObjectsNeedTheLoggerRegistryFirst)

@@ -78,7 +78,6 @@ TEST_F(I18nPage, AStoredDateOrderOutsideTheOfferedOnesReadsAsTheDefault)
     FI18n.SetStr(1, QString::fromLatin1(c.stored));
     TvI18n page(&FI18n);
     EXPECT_EQ(page.ComboDateFmt()->currentIndex(), c.selected) << c.stored;
-    EXPECT_EQ(ReadDateFmtIdx(FI18n), c.selected) << c.stored;
     // Reading changes nothing in the store.
     EXPECT_EQ(FI18n.GetStr(1), QString::fromLatin1(c.stored));
   }

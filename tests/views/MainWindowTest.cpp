@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "CodeSiteLogger.h"
+#include "LogCapture.h"
 #include "mUtils.Windows.Shell.h"
 #include "v.rawdata.grid.h"
 #include "v.rawdatafmt.h"

@@ -1,6 +1,7 @@
 // The manual layout panel wired to the plate grid: whole plates laid out by clicks in each
 // orientation, the indicator agreeing with what the model places, and a panel closed in the middle
 // of a group followed by the calculation.
+#include "RawdataContainerAccess.h"
 #include "v.rawdata.h"
 #include "v.rawdata.grid.h"
 #include "v.rawdatafmt.h"
@@ -150,7 +151,7 @@ TEST_F(RawdataFmtPlateTest, RandomClicksLayOutBothDefaultPlates)
     EXPECT_EQ(LabelsOf(FModel), LabelsOf(reference)) << CriteriaName(kit).toStdString();
     EXPECT_EQ(FModel.CellCount(), reference.CellCount());
     EXPECT_EQ(FModel.StdArray(), reference.StdArray());
-    EXPECT_EQ(FModel.InvariantError(), QString());
+    EXPECT_EQ(TRawdataContainerAccess::InvariantError(FModel), QString());
   }
 }
 
@@ -182,7 +183,7 @@ TEST_F(RawdataFmtPlateTest, DirectedClicksLayOutWholePlates)
       EXPECT_TRUE(FFormater.CanInit());
     }
     EXPECT_EQ(LabelsOf(FModel), LabelsOf(reference)) << CriteriaName(k.Kit).toStdString();
-    EXPECT_EQ(FModel.InvariantError(), QString());
+    EXPECT_EQ(TRawdataContainerAccess::InvariantError(FModel), QString());
   }
 }
 

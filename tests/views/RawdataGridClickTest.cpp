@@ -1,3 +1,4 @@
+#include "RawdataContainerAccess.h"
 #include "RawdataGridFixture.h"
 
 #include <vector>
@@ -33,7 +34,7 @@ TEST_F(RawdataGridClickTest, ClickOnAnUnassignedWellPlacesAndStepsOnce)
   EXPECT_EQ(Model.StdCount(), 1);
   EXPECT_EQ(Steps, (std::vector<int>{0, 4}));
   EXPECT_EQ(DataChanges, 1);
-  EXPECT_EQ(Model.InvariantError(), QString());
+  EXPECT_EQ(TRawdataContainerAccess::InvariantError(Model), QString());
 }
 
 TEST_F(RawdataGridClickTest, ClickDecidesFromTheModelNotFromTheCursorShown)
@@ -131,7 +132,7 @@ TEST_F(RawdataGridClickTest, RandomPlacementRepaintsTheWellItPlaced)
   EXPECT_EQ(Model.MatMaterials(7, 1), QStringLiteral("1A"));
   EXPECT_EQ(Model.CellCount(), 1);
   EXPECT_EQ(Steps, (std::vector<int>{1, 0, 2}));
-  EXPECT_EQ(Model.InvariantError(), QString());
+  EXPECT_EQ(TRawdataContainerAccess::InvariantError(Model), QString());
 }
 
 TEST_F(RawdataGridClickTest, ClearingThroughTheViewReachesTheModel)

@@ -1,3 +1,4 @@
+#include "RawdataContainerAccess.h"
 #include "RawdataGridFixture.h"
 
 #include <QApplication>
@@ -87,7 +88,7 @@ TEST_F(RawdataGridEditTest, EditorStartsWithTheModelsValueOfALaidOutWell)
   Type(QStringLiteral("1.5"));
   EXPECT_EQ(Model.MatValues(5, 0), QStringLiteral("1.5"));
   EXPECT_EQ(Model.MatMaterials(5, 0), QStringLiteral("S0"));
-  EXPECT_EQ(Model.InvariantError(), QString());
+  EXPECT_EQ(TRawdataContainerAccess::InvariantError(Model), QString());
 }
 
 TEST_F(RawdataGridEditTest, TypingOnAWellReplacesItsValueAndRepaintsOnlyThatCell)

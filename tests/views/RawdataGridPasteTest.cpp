@@ -1,3 +1,4 @@
+#include "RawdataContainerAccess.h"
 #include "RawdataGridFixture.h"
 
 #include <optional>
@@ -83,7 +84,7 @@ TEST_F(RawdataGridTest, PasteChecksTheClipboardBeforeTheModelTakesIt)
       EXPECT_EQ(Model.ColCount(), pc.ColCount);
       EXPECT_EQ(Grid().ColCount(), pc.ColCount + 1);
       EXPECT_EQ(DataChanges, 1);
-      EXPECT_EQ(Model.InvariantError(), QString());
+      EXPECT_EQ(TRawdataContainerAccess::InvariantError(Model), QString());
     } else {
       EXPECT_EQ(Snapshot(), before);
       EXPECT_EQ(DataChanges, 0);

@@ -259,6 +259,34 @@ TEST_F(StdResultPanel, WithoutLevelValuesTheCellsStayEmpty)
   }
 }
 
+// A standard well holding a text: the plate part keeps the text, the set's field of that level
+// holds no number it does not have, whether the calculation stopped or never started.
+TEST_F(StdResultPanel, ExportOfAStandardThatIsNotANumber)
+{
+  for (const bool oneSet : {true, false}) {
+    SCOPED_TRACE(oneSet ? "one replicate set" : "two replicate sets");
+    QStringList set1 = kSet1;
+    set1[1] = QStringLiteral("abc");
+    TRawdataContainer plate;
+    plate.Paste(PlateWithStandards(set1, kSet2), 12);
+    plate.AssignDefault(cmNil_Antigen);
+    if (oneSet) {
+      plate.ClearStds();
+      plate.AssignManual(5, 0, cmStandard, mdVeritical);
+    }
+    TvStdResult panel(plate, StdCalc, FI18n.get());
+    if (oneSet)
+      panel.Initialize();
+    else
+      EXPECT_FALSE(RaisedMessage([&] { panel.Initialize(); }).isEmpty());
+    const QStringList lines = panel.GetExportText().split(QStringLiteral("\r\n"));
+    const QStringList rowB = lines[5].split(u'\t');
+    EXPECT_EQ(rowB[3 + 5], QStringLiteral("abc"));
+    EXPECT_EQ(rowB[17], QString());
+    EXPECT_EQ(lines[4].split(u'\t')[17], QStringLiteral("1.912"));
+  }
+}
+
 TEST_F(StdResultPanel, CalculationErrorPassesAndLeavesNoEarlierResult)
 {
   PastePlate(PlateWithStandards(kSet1, kSet2), cmNil_Antigen);
@@ -286,6 +314,11 @@ TEST(StdResultNumbers, FixedAndCvTexts)
   EXPECT_EQ(ResultText::Fixed(-0.4213, 4), QStringLiteral("-0.4213"));
   EXPECT_EQ(ResultText::Number1(1.26868762851412), QStringLiteral("1.3"));
   EXPECT_EQ(ResultText::Number1(12345.67), QStringLiteral("12,346.0"));
+  // Rounded once: a value just below a twentieth does not round up twice.
+  for (const double cv : {1.04999, 12.04996})
+    EXPECT_EQ(ResultText::Number1(cv), QString::number(cv, 'f', 1)) << cv;
+  EXPECT_EQ(ResultText::Number1(9999.96), QStringLiteral("10,000.0"));
+  EXPECT_EQ(ResultText::Number1(-0.04), QStringLiteral("0.0"));
   EXPECT_EQ(ResultText::Fixed(std::nan(""), 2), QString());
   TFormatSettings comma = FormatSettings();
   comma.DecimalSeparator = u',';

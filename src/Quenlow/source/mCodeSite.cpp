@@ -5,13 +5,13 @@
 #include <QHash>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
 struct TLoggerRegistry {
   QHash<QString, TCodeSiteLogger*> ByName;
-  std::vector<std::unique_ptr<TCodeSiteLogger>> Owned;  // every logger ever created, replaced ones too
+  // Every logger ever created, replaced ones too.
+  QHash<const TCodeSiteLogger*, std::shared_ptr<TCodeSiteLogger>> Owned;
 };
 
 std::unique_ptr<TLoggerRegistry>& Registry()
@@ -30,13 +30,20 @@ TLoggerRegistry& EnsureRegistry()
 
 TCodeSiteLogger& TCodeSiteLogClass::GetLog() { return FLogger ? *FLogger : CodeSite(); }
 
+void TCodeSiteLogClass::SetLog(TCodeSiteLogger* Value)
+{
+  std::shared_ptr<TCodeSiteLogger> shared = TCodeSiteLoggerFactory::SharedLogger(Value);
+  // A logger of someone else's is referred to without a share of its ownership.
+  FLogger = shared || !Value ? std::move(shared) : std::shared_ptr<TCodeSiteLogger>(std::shared_ptr<TCodeSiteLogger>(), Value);
+}
+
 TCodeSiteLogger* TCodeSiteLoggerFactory::CreateCodeSiteLogger(const QString& ACategory)
 {
   TLoggerRegistry& registry = EnsureRegistry();
-  auto logger = std::make_unique<TCodeSiteLogger>();
+  auto logger = std::make_shared<TCodeSiteLogger>();
   logger->SetCategory(ACategory);
   TCodeSiteLogger* result = logger.get();
-  registry.Owned.push_back(std::move(logger));
+  registry.Owned.insert(result, std::move(logger));
   registry.ByName.insert(ACategory, result);
   return result;
 }
@@ -61,6 +68,13 @@ TCodeSiteLogger* TCodeSiteLoggerFactory::GetLoggers(const QString& Category)
   if (it == registry.ByName.constEnd())
     throw EListError::ItemNotFound();
   return it.value();
+}
+
+std::shared_ptr<TCodeSiteLogger> TCodeSiteLoggerFactory::SharedLogger(const TCodeSiteLogger* ALogger)
+{
+  if (!Registry() || !ALogger)
+    return nullptr;
+  return Registry()->Owned.value(ALogger);
 }
 
 void TCodeSiteLoggerFactory::CreateRegistry()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class ICodeSiteLog {
 public:
@@ -17,12 +18,14 @@ class TCodeSiteLogClass : public ICodeSiteLog {
 public:
   // The object's own logger, or the kit's default logger when none was set.
   TCodeSiteLogger& GetLog() override;
-  // Stores the logger without taking ownership (the registry owns it).
-  void SetLog(TCodeSiteLogger* Value) override { FLogger = Value; }
+  // A logger of the registry is shared: it lives as long as this object holds it, even past the
+  // registry's end. Any other logger is only referred to and must outlive this object.
+  void SetLog(TCodeSiteLogger* Value) override;
+  void SetLog(std::shared_ptr<TCodeSiteLogger> Value) { FLogger = std::move(Value); }
   TCodeSiteLogger& Log() { return GetLog(); }
 
 private:
-  TCodeSiteLogger* FLogger = nullptr;
+  std::shared_ptr<TCodeSiteLogger> FLogger;
 };
 
 // Class-level operations over one process-wide registry from category name to logger.
@@ -37,9 +40,11 @@ public:
   static TCodeSiteLogger* CreateCodeSiteLogger(const QString& ACategory, std::uint32_t ABgColor, std::uint32_t AFontColor);
   // The logger registered under exactly Category; "Item not found" otherwise.
   static TCodeSiteLogger* GetLoggers(const QString& Category);
+  // The registry's own share of a logger it created, replaced ones too; empty for any other.
+  static std::shared_ptr<TCodeSiteLogger> SharedLogger(const TCodeSiteLogger* ALogger);
 
   // The registry is created on first use (or explicitly at start-up) and destroyed at exit;
-  // destroying it destroys every logger it ever registered.
+  // destroying it forgets every logger it ever registered, and destroys those nothing else holds.
   static void CreateRegistry();
   static void DestroyRegistry();
   static bool HasRegistry();

@@ -8,8 +8,8 @@ namespace CurveFit {
 
 namespace {
 
-// The arithmetic of the fit raises where the platform's floating-point unit would have: a result
-// that is not finite leaves the fit as an error of its own kind, never as a number.
+// The arithmetic of the fit raises on a result that is not finite, which then leaves the fit as
+// an error of its own kind, never as a number.
 using FloatCheck::Add;
 using FloatCheck::Divide;
 using FloatCheck::Multiply;

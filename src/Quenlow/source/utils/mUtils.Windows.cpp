@@ -4,7 +4,6 @@
 #include "TrimBlanks.h"
 #include "version.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <unistd.h>
@@ -21,15 +20,7 @@ QString GetFileVersionText(const QString& AFileName)
   return QStringLiteral(VANTOGA_VERSION_TEXT);
 }
 
-QString GetModulePath()
-{
-  QByteArray path(4096, '\0');
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), static_cast<size_t>(path.size()));
-  if (length <= 0 || length >= path.size())
-    return QString();
-  path.truncate(length);
-  return QFile::decodeName(path);
-}
+QString GetModulePath() { return ProcessTable::ExePath(::getpid()); }
 
 void KillOtherInstances(const QString& AExeName, bool AExcludeSelf)
 {

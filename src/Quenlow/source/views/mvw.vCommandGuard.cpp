@@ -3,6 +3,8 @@
 #include "Exceptions.h"
 #include "mvw.vSeams.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <new>
 
@@ -13,11 +15,11 @@ QString CurrentExceptionMessage()
   } catch (const Exception& e) {
     return e.Message();
   } catch (const std::bad_alloc&) {
-    return QStringLiteral("Out of memory");
+    return QCoreApplication::translate("GuardedRun", "Out of memory");
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   } catch (...) {
-    return QStringLiteral("Unknown error");
+    return QCoreApplication::translate("GuardedRun", "Unknown error");
   }
 }
 

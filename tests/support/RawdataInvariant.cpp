@@ -1,26 +1,26 @@
-#include "m.rawdata.container.h"
+#include "RawdataContainerAccess.h"
 
 #include <QStringList>
 
 #include <array>
 
-QString TRawdataContainer::InvariantError() const
+QString TRawdataContainerAccess::InvariantError(const TRawdataContainer& APlate)
 {
-  const std::array<const TSectionCellContainer*, 3> containers = {&FMtrls, &FStds, &FRawData};  // by TBlockType
+  const std::array<const TSectionCellContainer*, 3> containers = {&APlate.FMtrls, &APlate.FStds, &APlate.FRawData};  // by TBlockType
   const auto at = [](int c, int r) { return QStringLiteral("(%1, %2)").arg(c).arg(r); };
 
-  if (FSeed.Count() != 0 && FSeed.Count() != PlateRows)
-    return QStringLiteral("the plate text has %1 rows").arg(FSeed.Count());
+  if (APlate.FSeed.Count() != 0 && APlate.FSeed.Count() != PlateRows)
+    return QStringLiteral("the plate text has %1 rows").arg(APlate.FSeed.Count());
   std::array<int, PlateRows> widths{};
   int wells = 0;
-  for (int r = 0; r < FSeed.Count(); ++r) {
-    const QStringList values = TRawDataSeed::SplitRow(FSeed.Strings(r));
+  for (int r = 0; r < APlate.FSeed.Count(); ++r) {
+    const QStringList values = TRawDataSeed::SplitRow(APlate.FSeed.Strings(r));
     widths[static_cast<std::size_t>(r)] = static_cast<int>(values.size());
     // Views bound their columns by ColCount: a wider row would hide wells.
-    if (values.size() > FColCount)
-      return QStringLiteral("row %1 has %2 values, ColCount is %3").arg(r).arg(values.size()).arg(FColCount);
+    if (values.size() > APlate.FColCount)
+      return QStringLiteral("row %1 has %2 values, ColCount is %3").arg(r).arg(values.size()).arg(APlate.FColCount);
     for (int c = 0; c < values.size(); ++c, ++wells) {
-      const TBlockType type = FBlockTypes(c, r);
+      const TBlockType type = APlate.FBlockTypes(c, r);
       if (type > btEmpty)
         return QStringLiteral("the block type at %1 is %2").arg(at(c, r)).arg(int(type));
       const TSectionCellContainer* own = containers[static_cast<std::size_t>(type)];
@@ -30,8 +30,8 @@ QString TRawdataContainer::InvariantError() const
       if (!own->HasMatPoint(c, r))
         return QStringLiteral("no well at %1 in the container of its block type").arg(at(c, r));
       const int key = own->MatSectionIdx(c, r);
-      if (key != FCellIdx(c, r))
-        return QStringLiteral("the well at %1 is under key %2, the section index says %3").arg(at(c, r)).arg(key).arg(FCellIdx(c, r));
+      if (key != APlate.FCellIdx(c, r))
+        return QStringLiteral("the well at %1 is under key %2, the section index says %3").arg(at(c, r)).arg(key).arg(APlate.FCellIdx(c, r));
       if (!own->Contains(key))
         return QStringLiteral("the well at %1 names the missing section %2").arg(at(c, r)).arg(key);
       const TSectionCell section = own->SectionCells(key);
@@ -44,7 +44,7 @@ QString TRawdataContainer::InvariantError() const
   }
   for (int c = 0; c < PlateCols; ++c)
     for (int r = 0; r < PlateRows; ++r) {
-      const bool inside = r < FSeed.Count() && c < widths[static_cast<std::size_t>(r)];
+      const bool inside = r < APlate.FSeed.Count() && c < widths[static_cast<std::size_t>(r)];
       for (const TSectionCellContainer* container : containers)
         if (!inside && container->HasMatPoint(c, r))
           return QStringLiteral("a well at %1 outside the plate text").arg(at(c, r));
