@@ -27,8 +27,6 @@
 
 namespace {
 
-QString Translate(const char* AText) { return QCoreApplication::translate("TvStartup", AText); }
-
 // The foundation's router and class registries: present for the whole run and idle.
 struct TIdleRegistries {
   std::unique_ptr<TMsgRouter<QString>> Router = std::make_unique<TMsgRouter<QString>>();
@@ -72,8 +70,10 @@ void EndWithWindow(TvMain& AWindow, const TsvcOption& AOption)
   if (SaveBeforeEnding(work, AOption.DataPath(), error))
     QCoreApplication::exit(0);  // ends every running event loop, open dialogs' included
   else
-    Seams().ErrorBox(&AWindow, Translate("The program was asked to end, but the open test could not be saved, "
-                                         "so the program keeps running.\n\n%1").arg(error));
+    Seams().ErrorBox(&AWindow, QCoreApplication::translate("TvStartup",
+                                                           "The program was asked to end, but the open test could not "
+                                                           "be saved, so the program keeps running.\n\n%1")
+                                   .arg(error));
   busy = false;
 }
 
@@ -98,7 +98,7 @@ int Run(QApplication& AApp)
   endRequest.OnEndRequest = [] { QCoreApplication::exit(0); };
 
   if (!Startup::ApplyLightStyle(AApp))
-    Seams().ErrorBox(nullptr, Translate("The visual style \"Light\" cannot be set."));
+    Seams().ErrorBox(nullptr, QCoreApplication::translate("TvStartup", "The visual style \"Light\" cannot be set."));
 
   TSettingsServices services;
   if (!services.Option.EulaAgreed() && !TvEula::Open(nullptr))
