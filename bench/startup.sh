@@ -8,6 +8,8 @@
 #    and the language dialog are answered in the settings beforehand, so no dialog comes first.
 # 2. Peak memory: one run that opens a full two-tube plate, calculates it and writes the PDFs of
 #    the group, the individual and the single report; the peak resident set (VmHWM) before closing.
+#    VANTOGA_BENCH_REPORT_TYPES picks the report types (0 group, 1 individual, 2 single; default
+#    "0 1 2"), VANTOGA_BENCH_SKIP_MEMORY=1 leaves the memory run out.
 # Aims: shown in under 150 ms, peak memory under 80 MB. BUILD_DIR defaults to build-release/ (from
 # scripts/bench) when it holds the program, else build/.
 set -euo pipefail
