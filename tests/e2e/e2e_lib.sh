@@ -1,7 +1,9 @@
 # Shared by the end-to-end test and the start-up benchmark (sourced, not run): a private home, a
 # private X server, the program's widget map, and helpers that wait (always with a time limit),
 # click, type and take pictures. Expects $program, $tool and $out; ends everything it started on
-# exit.
+# exit. XVFB_OPTIONS adds options of the X server; E2E_TIME_BUDGET (seconds, default 270) ends a
+# run that takes longer.
+
 # Under the sanitizers everything runs several times slower.
 slow=1
 [ "${VANTOGA_SANITIZE:-OFF}" = "ON" ] && slow=4
@@ -10,6 +12,9 @@ for tool_name in Xvfb xdotool xclip pdftotext; do
   command -v "$tool_name" >/dev/null || { echo "e2e: $tool_name is missing (scripts/bootstrap installs it)"; exit 1; }
 done
 
+case "${out:-}" in
+  "" | / | "$HOME" | "$HOME/") echo "e2e: no output folder of its own (\$out)" >&2; exit 1 ;;
+esac
 rm -rf "$out"
 mkdir -p "$out"
 home="$out/home"
