@@ -1,0 +1,319 @@
+#include "v.startup.h"
+
+#include "CodeSiteLogger.h"
+#include "Exceptions.h"
+#include "NamedLock.h"
+#include "mUtils.Windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSaveFile>
+#include <QSocketNotifier>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Startup {
+
+QString OwnExeName()
+{
+  const QString path = GetModulePath();
+  return path.isEmpty() ? QStringLiteral("vantoga") : QFileInfo(path).fileName();
+}
+
+bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs)
+{
+  if (ALock.TryLock())
+    return true;
+  // Not shown to the user: the newest start wins in every case, with or without the lock.
+  if (!ALock.ErrorString().isEmpty())
+    CodeSite().SendError(ALock.ErrorString());
+  KillOtherInstances(AExeName, true);
+  return ALock.TryLockFor(AWaitMs);
+}
+
+QPalette LightPalette()
+{
+  // Fusion's own palette is a light one and ignores the desktop's colour scheme.
+  QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+  if (!fusion)
+    return QPalette(QColor(0xEF, 0xEF, 0xEF));
+  QPalette palette = fusion->standardPalette();
+  delete fusion;
+  return palette;
+}
+
+bool ApplyLightStyle(QApplication& AApp)
+{
+  QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+  if (!fusion)
+    return false;
+  const QPalette palette = fusion->standardPalette();
+  AApp.setStyle(fusion);  // the application owns it from here
+  AApp.setPalette(palette);
+  return true;
+}
+
+QString StateFolder()
+{
+  QString base = qEnvironmentVariable("XDG_STATE_HOME");
+  if (base.isEmpty() || QDir::isRelativePath(base))
+    base = QDir::home().filePath(QStringLiteral(".local/state"));
+  return QDir(base).filePath(QStringLiteral("vantoga"));
+}
+
+namespace {
+
+class TErrorLogSink : public TFileLogSink {
+public:
+  using TFileLogSink::TFileLogSink;
+  void Write(const TLogEntry& AEntry) override
+  {
+    if (AEntry.Kind == TLogKind::Error)
+      TFileLogSink::Write(AEntry);
+  }
+};
+
+}  // namespace
+
+void InstallErrorLog()
+{
+  InstallLogSink(std::make_shared<TErrorLogSink>(QDir(StateFolder()).filePath(QStringLiteral("vantoga.log"))));
+}
+
+QString KeptFilesNote() { return QDir(StateFolder()).filePath(QStringLiteral("unsaved-work-kept")); }
+
+void NoteKeptFile(const QString& APath)
+{
+  QDir().mkpath(StateFolder());
+  QFile note(KeptFilesNote());
+  // Appended, so the notes of several ended instances all reach the next start.
+  if (!note.open(QIODevice::Append | QIODevice::Text) || note.write(APath.toUtf8() + '\n') < 0 || !note.flush())
+    CodeSite().SendError(QStringLiteral("Cannot note the kept file %1 in %2: %3").arg(APath, note.fileName(), note.errorString()));
+}
+
+QStringList TakeKeptFiles()
+{
+  QFile note(KeptFilesNote());
+  if (!note.exists())
+    return {};
+  QStringList files;
+  if (note.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    for (const QByteArray& line : note.readAll().split('\n')) {
+      const QString path = QString::fromUtf8(line);
+      if (!path.isEmpty() && !files.contains(path))
+        files.append(path);
+    }
+    note.close();
+  }
+  note.remove();
+  return files;
+}
+
+QString KeptFilesMessage(const QStringList& AFiles)
+{
+  if (AFiles.isEmpty())
+    return QString();
+  return QCoreApplication::translate("TvStartup",
+                                     "The program was ended while a test was not saved. The test was kept in:\n\n%1")
+      .arg(AFiles.join(u'\n'));
+}
+
+QString WidgetMapText()
+{
+  QString text;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible())
+      continue;
+    QList<QWidget*> widgets{top};
+    widgets += top->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+      if (!widget->isVisible() || widget->window() != top)
+        continue;
+      // The entries of an open menu are actions, not widgets: listed by the actions' names.
+      if (auto* menu = qobject_cast<QMenu*>(widget)) {
+        for (QAction* action : menu->actions()) {
+          const QRect area = menu->actionGeometry(action);
+          if (action->objectName().isEmpty() || !action->isVisible() || area.isEmpty())
+            continue;
+          const QPoint origin = menu->mapToGlobal(area.topLeft());
+          text += QStringLiteral("%1\t%2\tQAction\t%3 %4 %5 %6\tmenu\n")
+                      .arg(top->windowTitle(), action->objectName())
+                      .arg(origin.x())
+                      .arg(origin.y())
+                      .arg(area.width())
+                      .arg(area.height());
+        }
+      }
+      // A window without a name (a combo box's list, a menu) goes by its class.
+      const QString name = widget->objectName().isEmpty() && widget == top
+                               ? QString::fromLatin1(widget->metaObject()->className())
+                               : widget->objectName();
+      if (name.isEmpty())
+        continue;
+      QStringList ancestors;
+      for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (!up->objectName().isEmpty())
+          ancestors.prepend(up->objectName());
+      const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+      text += QStringLiteral("%1\t%2\t%3\t%4 %5 %6 %7\t%8\n")
+                  .arg(top->windowTitle(), name, QString::fromLatin1(widget->metaObject()->className()))
+                  .arg(origin.x())
+                  .arg(origin.y())
+                  .arg(widget->width())
+                  .arg(widget->height())
+                  .arg(ancestors.join(u'/'));
+    }
+  }
+  return text;
+}
+
+namespace {
+
+class TFirstPaintReporter : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* AObject, QEvent* AEvent) override
+  {
+    if (AEvent->type() == QEvent::Paint) {
+      AObject->removeEventFilter(this);
+      // After this paint has reached the screen.
+      QTimer::singleShot(0, this, [this] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("vantoga-shown %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void ReportWhenShown(QWidget& AWindow)
+{
+  if (qEnvironmentVariableIsEmpty("VANTOGA_SHOWN_MARKER"))
+    return;
+  AWindow.installEventFilter(new TFirstPaintReporter(&AWindow));
+}
+
+void StartWidgetMap()
+{
+  const QString path = qEnvironmentVariable("VANTOGA_WIDGET_MAP");
+  if (path.isEmpty())
+    return;
+  auto* timer = new QTimer(QCoreApplication::instance());
+  auto last = std::make_shared<QString>();
+  QObject::connect(timer, &QTimer::timeout, timer, [path, last] {
+    const QString text = WidgetMapText();
+    if (text == *last)
+      return;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+      *last = text;
+  });
+  timer->start(100);
+}
+
+}  // namespace Startup
+
+namespace {
+
+// The socket pair between the signal handler and the event loop: [0] written by the handler.
+int gEndRequestFds[2] = {-1, -1};
+struct sigaction gFormerActions[3];
+constexpr int kEndSignals[3] = {SIGTERM, SIGINT, SIGHUP};
+
+extern "C" void OnEndSignal(int)
+{
+  const int savedErrno = errno;
+  const char byte = 1;
+  // Nothing else is safe here; a full socket already holds a pending request.
+  [[maybe_unused]] const ssize_t written = ::write(gEndRequestFds[0], &byte, 1);
+  errno = savedErrno;
+}
+
+}  // namespace
+
+TEndRequest::TEndRequest(QObject* AParent) : QObject(AParent)
+{
+  if (gEndRequestFds[0] >= 0)
+    throw Exception(QStringLiteral("Only one end-request handler may be installed."));
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gEndRequestFds) != 0)
+    throw Exception(QStringLiteral("Cannot create the end-request socket."));
+  FNotifier = new QSocketNotifier(gEndRequestFds[1], QSocketNotifier::Read, this);
+  connect(FNotifier, &QSocketNotifier::activated, this, [this] { Receive(); });
+
+  struct sigaction action = {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int i = 0; i < 3; ++i)
+    ::sigaction(kEndSignals[i], &action, &gFormerActions[i]);
+}
+
+TEndRequest::~TEndRequest()
+{
+  for (int i = 0; i < 3; ++i)
+    ::sigaction(kEndSignals[i], &gFormerActions[i], nullptr);
+  delete FNotifier;
+  ::close(gEndRequestFds[0]);
+  ::close(gEndRequestFds[1]);
+  gEndRequestFds[0] = gEndRequestFds[1] = -1;
+}
+
+void TEndRequest::Receive()
+{
+  char buffer[64];
+  while (::read(gEndRequestFds[1], buffer, sizeof buffer) > 0) {
+  }
+  FRequested = true;
+  if (OnEndRequest)
+    OnEndRequest();
+}
+
+bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString& AError)
+{
+  AError.clear();
+  try {
+    if (!AWork.HasUnsavedWork || !AWork.HasUnsavedWork())
+      return true;
+    if (!QDir().mkpath(AFolder))
+      throw Exception(QStringLiteral("Cannot create the folder %1.").arg(AFolder));
+    const QString path = AWork.SaveUnsavedWork(AFolder);
+    if (!path.isEmpty()) {
+      Startup::NoteKeptFile(path);
+      // Recorded in the error log on purpose: the one trace of where the work went.
+      CodeSite().SendError(QStringLiteral("Ended on request; the unsaved test was kept in %1").arg(path));
+    }
+    return true;
+  } catch (const Exception& e) {
+    AError = e.Message();
+  } catch (const std::exception& e) {
+    AError = QString::fromUtf8(e.what());
+  } catch (...) {
+    AError = QStringLiteral("Unknown error");
+  }
+  CodeSite().SendError(QStringLiteral("Ending on request: the unsaved test could not be saved: %1").arg(AError));
+  return false;
+}
