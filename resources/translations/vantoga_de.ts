@@ -488,6 +488,29 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>TvStartup</name>
+    <message>
+        <source>The program was asked to end, but the open test could not be saved, so the program keeps running.
+
+%1</source>
+        <translation>Das Programm sollte beendet werden, doch der geöffnete Test konnte nicht gespeichert werden; das Programm läuft daher weiter.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The visual style &quot;Light&quot; cannot be set.</source>
+        <translation>Der Darstellungsstil „Light“ kann nicht eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>The program was ended while a test was not saved. The test was kept in:
+
+%1</source>
+        <translation>Das Programm wurde beendet, während ein Test nicht gespeichert war. Der Test wurde gesichert in:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TvStdResult</name>
     <message>
         <source>ELISA Results</source>
