@@ -152,11 +152,11 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Export Data</source>
-        <translation>Daten exportieren</translation>
+        <translation>Daten-Export</translation>
     </message>
     <message>
         <source>Result Export</source>
-        <translation>Ergebnisse exportieren</translation>
+        <translation>Ergebnis-Export</translation>
     </message>
     <message>
         <source>Recent Tests</source>
@@ -220,7 +220,7 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Standardbelegung</translation>
+        <translation>Vorgabe</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -704,7 +704,7 @@ Präfix: %s</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Standardbelegung</translation>
+        <translation>Vorgabe</translation>
     </message>
     <message>
         <source>Default Format</source>
@@ -756,7 +756,7 @@ Präfix: %s</translation>
     </message>
     <message>
         <source>Results Export</source>
-        <translation>Ergebnisse exportieren</translation>
+        <translation>Ergebnis-Export</translation>
     </message>
     <message>
         <source>To Clipboard</source>
@@ -768,7 +768,7 @@ Präfix: %s</translation>
     </message>
     <message>
         <source>Data Export</source>
-        <translation>Daten exportieren</translation>
+        <translation>Daten-Export</translation>
     </message>
 </context>
 </TS>

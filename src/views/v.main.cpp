@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -34,6 +35,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -170,8 +173,6 @@ void TvMain::CreateComponents()
   font.setPixelSize(11);
   setFont(font);
   resize(993, 680);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -409,6 +410,17 @@ void TvMain::TranslatorAfterTranslate() { GetRawdataContainer().AssignFmtSet(For
 
 void TvMain::showEvent(QShowEvent* AEvent)
 {
+  // Centred once its layout has settled on a size (a longer language can widen the ribbon), and
+  // never with its top left corner off the screen.
+  if (!FPlaced && !AEvent->spontaneous()) {
+    FPlaced = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect available = screen->availableGeometry();
+      QRect frame = frameGeometry();
+      frame.moveCenter(available.center());
+      move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    }
+  }
   TvForm::showEvent(AEvent);
   if (FRawdata) {
     QWidget* focus = FRawdata->focusWidget();

@@ -207,6 +207,7 @@ private:
 
   TvRawdata* FRawdata = nullptr;
   TvRawdataFmt* FRawdataFmt = nullptr;
+  bool FPlaced = false;
   TvTestProperty* FTestProperty = nullptr;
   TvStdResult* FStdResult = nullptr;
   TvMtrlResult* FMtrlResult = nullptr;
