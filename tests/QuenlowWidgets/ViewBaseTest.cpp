@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "LogCapture.h"
 #include "ScriptedSeams.h"
 #include "mvw.vCommandGuard.h"
 #include "mvw.vForm.h"
@@ -204,6 +205,22 @@ TEST(ViewShortcuts, ConflictsBetweenEnabledActionsAreFound)
   EXPECT_EQ(ShortcutConflicts(window), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_S)});
   other->setEnabled(false);
   EXPECT_TRUE(ShortcutConflicts(window).isEmpty());
+}
+
+TEST(ViewShortcuts, AWindowWithConflictingShortcutsSaysSoWhenShown)
+{
+  TLogCapture log;
+  TvSampleView window;
+  window.setObjectName(QStringLiteral("vSample"));
+  for (int i = 0; i < 2; ++i) {
+    auto* action = new QAction(&window);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    window.addAction(action);
+  }
+  window.show();
+  ASSERT_EQ(log.Count(TLogKind::Error), 1);
+  EXPECT_EQ(log.Entries().back().Text,
+            QStringLiteral("Two enabled actions of vSample share the shortcut Ctrl+P; neither will trigger"));
 }
 
 TEST(CommandGuard, ShowsAnyExceptionInTheErrorBoxAndGoesOn)

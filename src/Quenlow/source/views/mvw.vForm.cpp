@@ -2,6 +2,8 @@
 
 #include "mvw.vSeams.h"
 
+#include "CodeSiteLogger.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QEvent>
@@ -214,8 +216,14 @@ void TvForm::changeEvent(QEvent* AEvent)
 void TvForm::showEvent(QShowEvent* AEvent)
 {
   QWidget::showEvent(AEvent);
-  if (!FTabOrderDone)
+  if (!FTabOrderDone) {
     AutoTabOrder();
+    // Qt triggers neither of two enabled actions that share a key; say so instead of staying silent.
+    if (isWindow())
+      for (const QKeySequence& key : ShortcutConflicts(*this))
+        CodeSite().SendError(QStringLiteral("Two enabled actions of %1 share the shortcut %2; neither will trigger")
+                                 .arg(objectName(), key.toString(QKeySequence::PortableText)));
+  }
 }
 
 void TvForm::keyPressEvent(QKeyEvent* AEvent)
