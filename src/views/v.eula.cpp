@@ -1,5 +1,7 @@
 #include "v.eula.h"
 
+#include "v.fonts.h"
+
 #include "mAssert.h"
 #include "mvw.vCommandGuard.h"
 #include "svc.option.h"
@@ -36,10 +38,7 @@ TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
 
   FLabel1 = new QLabel(this);
   FLabel1->setObjectName(QStringLiteral("Label1"));
-  QFont heading(QStringLiteral("DejaVu Sans"));
-  heading.setPixelSize(13);
-  heading.setBold(true);
-  FLabel1->setFont(heading);
+  FLabel1->setFont(PixelFont(13, true));
   FLabel1->setAlignment(Qt::AlignCenter);
 
   FMemoEula = new QTextBrowser(this);

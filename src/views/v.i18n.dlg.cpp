@@ -1,5 +1,7 @@
 #include "v.i18n.dlg.h"
 
+#include "v.fonts.h"
+
 #include "v.i18n.h"
 
 #include <QCoreApplication>
@@ -32,10 +34,7 @@ TvI18nDlg::TvI18nDlg(TsvcI18n* AI18n, QWidget* AParent) : TvForm(AParent)
   FPanelLogo->setFrameShape(QFrame::NoFrame);
   FLabelModuleName = new QLabel(FPanelLogo);
   FLabelModuleName->setObjectName(QStringLiteral("LabelModuleName"));
-  QFont title(QStringLiteral("DejaVu Sans"));
-  title.setPixelSize(48);
-  title.setBold(true);
-  FLabelModuleName->setFont(title);
+  FLabelModuleName->setFont(PixelFont(48, true));
   FLabelModuleName->setAlignment(Qt::AlignCenter);
   FLabelModuleName->setWordWrap(true);
   auto* logoLayout = new QVBoxLayout(FPanelLogo);
@@ -45,9 +44,7 @@ TvI18nDlg::TvI18nDlg(TsvcI18n* AI18n, QWidget* AParent) : TvForm(AParent)
 
   FLabelI18nDesc = new QLabel(FPanelContents);
   FLabelI18nDesc->setObjectName(QStringLiteral("LabelI18nDesc"));
-  QFont desc(QStringLiteral("DejaVu Sans"));
-  desc.setPixelSize(13);
-  FLabelI18nDesc->setFont(desc);
+  FLabelI18nDesc->setFont(PixelFont(13));
   FLabelI18nDesc->setAlignment(Qt::AlignCenter);
 
   FPanelI18n = new QFrame(FPanelContents);

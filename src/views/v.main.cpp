@@ -1,5 +1,7 @@
 #include "v.main.h"
 
+#include "v.fonts.h"
+
 #include "Exceptions.h"
 #include "FormatSettings.h"
 #include "Ribbon.h"
@@ -169,9 +171,7 @@ void TvMain::CreateComponents()
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0xDF, 0xDF, 0xDF));
   setPalette(palette);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(PixelFont(11));
   resize(993, 680);
 
   auto* outer = new QVBoxLayout(this);
@@ -194,9 +194,7 @@ void TvMain::CreateComponents()
   LabelProperty->setObjectName(QStringLiteral("LabelProperty"));
   LabelProperty->setTextFormat(Qt::RichText);
   LabelProperty->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-  QFont labelFont(QStringLiteral("DejaVu Sans"));
-  labelFont.setPixelSize(13);
-  LabelProperty->setFont(labelFont);
+  LabelProperty->setFont(PixelFont(13));
   connect(LabelProperty, &QLabel::linkActivated, this, &TvMain::LabelPropertyAnchorClick);
   noProp->addWidget(LabelProperty, 1);
   auto* shapeProperty = new QFrame(PanelNoProp);

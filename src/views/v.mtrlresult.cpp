@@ -1,5 +1,7 @@
 #include "v.mtrlresult.h"
 
+#include "v.fonts.h"
+
 #include "FloatText.h"
 #include "FormatSettings.h"
 #include "m.calc.h"
@@ -38,14 +40,6 @@ const QStringList& Headers3()
   return headers;
 }
 
-QFont PanelFont(int APixels, bool ABold = false)
-{
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(APixels);
-  font.setBold(ABold);
-  return font;
-}
-
 // The tube set of the plate: the first subject section's, judged by its wells.
 // The plate's tube set is the first subject's; a subject of the other set has no values.
 TCriteriaMaterial PlateTubeSet(const TRawdataContainer& ARawdata)
@@ -70,7 +64,7 @@ TvMtrlResult::~TvMtrlResult() = default;
 
 void TvMtrlResult::BuildUi()
 {
-  setFont(PanelFont(11));
+  setFont(PixelFont(11));
   resize(570, 328);
 
   Panel1 = new QWidget(this);
@@ -78,7 +72,7 @@ void TvMtrlResult::BuildUi()
   Panel1->setFixedHeight(41);
   LabelResult = new QLabel(Panel1);
   LabelResult->setObjectName(QStringLiteral("LabelResult"));
-  LabelResult->setFont(PanelFont(16, true));
+  LabelResult->setFont(PixelFont(16, true));
   LabelResult->setTextFormat(Qt::PlainText);
   LabelResult->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   LabelResult->setText(QStringLiteral("LabelResult"));

@@ -1,5 +1,7 @@
 #include "v.rawdatafmt.h"
 
+#include "v.fonts.h"
+
 #include "m.rawdata.formater.h"
 #include "mvw.vCommandGuard.h"
 
@@ -25,13 +27,6 @@ const char* const TagProperty = "Tag";
 int Tag(const QObject* AObject) { return AObject->property(TagProperty).toInt(); }
 
 void SetTag(QObject* AObject, int ATag) { AObject->setProperty(TagProperty, ATag); }
-
-QFont ViewFont(int APointSize, bool ABold = false)
-{
-  QFont font(QStringLiteral("DejaVu Sans"), APointSize);
-  font.setBold(ABold);
-  return font;
-}
 
 // Every indicator inside AParent, descending into child widgets, in child order.
 void ForEachSpeedButton(QWidget* AParent, const std::function<void(QToolButton*)>& AProc)
@@ -72,7 +67,7 @@ QLabel* Heading(QWidget* AParent, const char* AName)
 {
   auto* label = new QLabel(AParent);
   label->setObjectName(QString::fromLatin1(AName));
-  label->setFont(ViewFont(8, true));
+  label->setFont(PointFont(8, true));
   return label;
 }
 
@@ -136,7 +131,7 @@ TvRawdataFmt::~TvRawdataFmt()
 void TvRawdataFmt::BuildUi()
 {
   resize(301, 560);
-  setFont(ViewFont(8));
+  setFont(PointFont(8));
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(0xDF, 0xDF, 0xDF));
   setPalette(background);
@@ -153,7 +148,7 @@ void TvRawdataFmt::BuildUi()
   auto* titleLayout = new QHBoxLayout(panel1);
   titleLayout->setContentsMargins(6, 0, 1, 0);
   FTitle = new QLabel(panel1);
-  FTitle->setFont(ViewFont(10, true));
+  FTitle->setFont(PointFont(10, true));
   QPalette titlePalette = FTitle->palette();
   titlePalette.setColor(QPalette::WindowText, palette().color(QPalette::Dark));
   FTitle->setPalette(titlePalette);
@@ -243,7 +238,7 @@ void TvRawdataFmt::BuildUi()
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(panel);
     label->setObjectName(QString::fromLatin1(ALabelName));
-    label->setFont(ViewFont(8, true));
+    label->setFont(PointFont(8, true));
     FCurrentLabels.append(label);
     row->addWidget(label, 1);
     auto* gridPanel = new QWidget(panel);

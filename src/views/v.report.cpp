@@ -1,5 +1,7 @@
 #include "v.report.h"
 
+#include "v.fonts.h"
+
 #include "v.report.preview.h"
 #include "v.textsafety.h"
 
@@ -88,10 +90,7 @@ QIcon PdfIcon()
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0xD0, 0x20, 0x20));
   p.drawRect(6, 30, 40, 18);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(13);
-  font.setBold(true);
-  p.setFont(font);
+  p.setFont(PixelFont(13, true));
   p.setPen(Qt::white);
   p.drawText(QRect(6, 30, 40, 18), Qt::AlignCenter, QStringLiteral("PDF"));
   return QIcon(pixmap);

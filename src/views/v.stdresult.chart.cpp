@@ -1,5 +1,7 @@
 #include "v.stdresult.chart.h"
 
+#include "v.fonts.h"
+
 #include <QChart>
 #include <QFont>
 #include <QGraphicsLayout>
@@ -20,14 +22,6 @@ constexpr QRgb cLineColor = 0xF39C35;
 // Room above the plot for the title.
 constexpr int cTitleHeight = 22;
 
-QFont ChartFont(int APixels, bool ABold = false)
-{
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(APixels);
-  font.setBold(ABold);
-  return font;
-}
-
 void SetUpAxis(QValueAxis* AAxis)
 {
   QPen grid(QColor(0xB0, 0xB0, 0xB0));
@@ -37,7 +31,7 @@ void SetUpAxis(QValueAxis* AAxis)
   AAxis->setGridLineVisible(true);
   AAxis->setMinorGridLineVisible(false);
   AAxis->setLinePen(QPen(Qt::black, 1));
-  AAxis->setLabelsFont(ChartFont(10));
+  AAxis->setLabelsFont(PixelFont(10));
   AAxis->setLabelsColor(Qt::black);
   AAxis->setLabelFormat(QStringLiteral("%.0f"));
   AAxis->setShadesVisible(false);
@@ -88,7 +82,7 @@ TStdChartParts SetUpStdChart(QChart* AChart, const QString& ATitle)
   parts.AxisY->setRange(-1, 1);
 
   parts.Title = new QGraphicsSimpleTextItem(AChart);
-  parts.Title->setFont(ChartFont(12, true));
+  parts.Title->setFont(PixelFont(12, true));
   parts.Title->setBrush(Qt::black);
   SetStdChartTitle(parts, ATitle);
   return parts;

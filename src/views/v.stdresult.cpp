@@ -1,5 +1,7 @@
 #include "v.stdresult.h"
 
+#include "v.fonts.h"
+
 #include "m.calc.h"
 #include "m.rawdata.container.h"
 #include "svc.i18n.h"
@@ -31,14 +33,6 @@ constexpr int cLineLevels = 3; // S1 to S3 carry a concentration and lie on the 
 constexpr int cGridSize = 5;
 // The fitted line is drawn over four whole steps from the smallest ln concentration.
 constexpr int cLinePoints = 4;
-
-QFont PanelFont(int APixels, bool ABold = false)
-{
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(APixels);
-  font.setBold(ABold);
-  return font;
-}
 
 QString ColorName(unsigned ARgb) { return QColor::fromRgb(static_cast<QRgb>(ARgb)).name(); }
 
@@ -72,12 +66,12 @@ TvStdResult::~TvStdResult() = default;
 
 void TvStdResult::BuildUi()
 {
-  setFont(PanelFont(12));
+  setFont(PixelFont(12));
   resize(378, 543);
 
   LabelStdResult = new QLabel(this);
   LabelStdResult->setObjectName(QStringLiteral("LabelStdResult"));
-  LabelStdResult->setFont(PanelFont(21, true));
+  LabelStdResult->setFont(PixelFont(21, true));
 
   auto makeLabel = [this](const char* AName) {
     auto* label = new QLabel(this);

@@ -1,5 +1,7 @@
 #include "v.testproperty.h"
 
+#include "v.fonts.h"
+
 #include "v.testproperty.inputs.h"
 
 #include "m.rawdata.container.h"
@@ -17,13 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont ViewFont(int APointSize, bool ABold = false)
-{
-  QFont font(QStringLiteral("DejaVu Sans"), APointSize);
-  font.setBold(ABold);
-  return font;
-}
 
 void FillBackground(QWidget* AWidget, const QColor& AColor)
 {
@@ -47,7 +42,7 @@ TvTestProperty::TvTestProperty(TRawdataContainer& AModel, QWidget* AParent) : Tv
 {
   setObjectName(QStringLiteral("vTestProperty"));
   resize(235, 422);
-  setFont(ViewFont(8));
+  setFont(PointFont(8));
   FillBackground(this, QColor(0xDF, 0xDF, 0xDF));
 
   auto* layout = new QVBoxLayout(this);
@@ -60,7 +55,7 @@ TvTestProperty::TvTestProperty(TRawdataContainer& AModel, QWidget* AParent) : Tv
   auto* titleLayout = new QHBoxLayout(FPanelTitle);
   titleLayout->setContentsMargins(6, 0, 1, 0);
   FTitle = new QLabel(FPanelTitle);
-  FTitle->setFont(ViewFont(10, true));
+  FTitle->setFont(PointFont(10, true));
   QPalette titlePalette = FTitle->palette();
   titlePalette.setColor(QPalette::WindowText, palette().color(QPalette::Dark));
   FTitle->setPalette(titlePalette);
@@ -149,7 +144,7 @@ TvTestPropertyDlg::TvTestPropertyDlg(TRawdataContainer& AModel, QWidget* AParent
 {
   setObjectName(QStringLiteral("vTestPropertyDlg"));
   resize(432, 267);
-  setFont(ViewFont(10));
+  setFont(PointFont(10));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "v.viewnames.h"
 
+#include "v.fonts.h"
+
 #include "m.rawdata.container.h"
 #include "mvw.vCommandGuard.h"
 
@@ -21,13 +23,6 @@ namespace {
 
 const QColor FixedCellColor(0xF8, 0xF8, 0xF8);
 const QColor SeparatorColor(0xCC, 0xCC, 0xCC);
-
-QFont ViewFont(int APointSize, bool ABold = false)
-{
-  QFont font(QStringLiteral("DejaVu Sans"), APointSize);
-  font.setBold(ABold);
-  return font;
-}
 
 QFrame* Separator(QWidget* AParent, const char* AName)
 {
@@ -85,7 +80,7 @@ public:
     APainter->fillRect(rect, QColor::fromRgb(static_cast<QRgb>(FView.FModel.MatColors(c, r))));
     const auto found = FView.FCellIDs.find(TMatPoint{c, r});
     const QString text = found != FView.FCellIDs.end() ? found->second : QStringLiteral(" ");
-    APainter->setFont(ViewFont(8, true));
+    APainter->setFont(PointFont(8, true));
     APainter->setPen(Qt::black);
     APainter->drawText(rect.adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     // The selection is outlined, not filled.
@@ -102,7 +97,7 @@ public:
   QWidget* createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const override
   {
     auto* editor = new TUpperCaseEdit(AParent);
-    editor->setFont(ViewFont(8, true));
+    editor->setFont(PointFont(8, true));
     editor->setFrame(false);
     return editor;
   }
@@ -125,7 +120,7 @@ private:
 TvViewNames::TvViewNames(TRawdataContainer& AModel, QWidget* AParent) : TvForm(AParent), FModel(AModel)
 {
   setObjectName(QStringLiteral("vViewNames"));
-  setFont(ViewFont(8));
+  setFont(PointFont(8));
   setFixedSize(855, 393);
 
   auto* layout = new QVBoxLayout(this);
