@@ -17,6 +17,7 @@
 #include "v.mtrlresult.h"
 #include "v.rawdata.h"
 #include "v.rawdatafmt.h"
+#include "v.rundate.h"
 #include "v.stdresult.h"
 #include "v.testproperty.h"
 
@@ -51,20 +52,14 @@ constexpr int cStdResultWidth = 300;
 // text when that format is empty.
 QString RunDateText(double ARunDate)
 {
-  static const QDate zero(1899, 12, 30);
-  const double days = std::trunc(ARunDate);
-  if (!std::isfinite(days) || days > 3000000.0 || days < -700000.0)
-    return {};
-  const QDate date = zero.addDays(static_cast<qint64>(days));
-  if (!date.isValid())
+  const QDateTime moment = RunDateToDateTime(ARunDate);
+  if (!moment.isValid())
     return {};
   const QLocale locale;
   const QString format = FormatSettings().ShortDateFormat;
   if (!format.isEmpty())
-    return locale.toString(date, format);
-  const double fraction = ARunDate - days;
-  const QTime time = QTime(0, 0).addMSecs(static_cast<int>(std::lround(std::fabs(fraction) * 86400000.0)));
-  return locale.toString(QDateTime(date, time), QLocale::ShortFormat);
+    return locale.toString(moment.date(), format);
+  return locale.toString(moment, QLocale::ShortFormat);
 }
 
 QLabel* StatusLabel(const QString& AName, QWidget* AParent)

@@ -1,5 +1,6 @@
 #include "v.reporttemplate.h"
 
+#include "v.rundate.h"
 #include "v.stdresult.text.h"
 
 #include <QCoreApplication>
@@ -578,13 +579,12 @@ namespace {
 QString RunDateText(double ARunDate)
 {
   // A run date that was never entered prints empty.
-  if (!ResultText::RunDateEntered(ARunDate))
+  if (!RunDateEntered(ARunDate))
     return QString();
-  static const QDate zero(1899, 12, 30);
-  const QDate date = zero.addDays(static_cast<qint64>(std::trunc(ARunDate)));
-  if (!date.isValid())
+  const QDateTime moment = RunDateToDateTime(ARunDate);
+  if (!moment.isValid())
     return QString();
-  return QLocale::c().toString(date, FormatSettings().ShortDateFormat);
+  return QLocale::c().toString(moment.date(), FormatSettings().ShortDateFormat);
 }
 
 QString Cell(const std::function<QString(int, int)>& ACells, int c, int r)

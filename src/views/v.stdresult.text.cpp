@@ -1,5 +1,7 @@
 #include "v.stdresult.text.h"
 
+#include "v.rundate.h"
+
 #include "SaveFile.h"
 
 #include "Exceptions.h"
@@ -78,25 +80,15 @@ QString Field(const QString& AText)
   return text;
 }
 
-bool RunDateEntered(double ARunDate)
-{
-  return std::isfinite(ARunDate) && ARunDate != 0.0 && ARunDate > MinRunDate;
-}
-
 QString RunDate(double ARunDate, const TsvcI18n* AI18n)
 {
   if (!RunDateEntered(ARunDate))
     return QString();
-  static const QDate zero(1899, 12, 30);
-  const double days = std::trunc(ARunDate);
-  if (std::fabs(days) > 4e6)
+  const QDateTime moment = RunDateToDateTime(ARunDate);
+  if (!moment.isValid())
     return QString();
-  const QDate date = zero.addDays(static_cast<qint64>(days));
-  if (!date.isValid())
-    return QString();
-  const double fraction = std::fabs(ARunDate - days);
-  const QTime time = QTime(0, 0).addMSecs(static_cast<int>(std::llround(fraction * 86400000.0) % 86400000));
-  const QDateTime moment(date, time);
+  const QDate date = moment.date();
+  const QTime time = moment.time();
   // The date order's format holds date letters and the separator only: written with the
   // C locale, so nothing but the digits and the separator appear.
   QString format;

@@ -18,8 +18,6 @@ QString Number1(double x);
 // A field of an export line: TAB, CR and LF become spaces, so every line keeps its fields.
 QString Field(const QString& AText);
 
-// A run date that was never entered (the zero day, or the platform's empty date) has no text.
-bool RunDateEntered(double ARunDate);
 // The run date of the exports: in the user's date order when the localisation service gives
 // one, else in the short date format (with the time when it has one); empty when never entered.
 QString RunDate(double ARunDate, const TsvcI18n* AI18n);

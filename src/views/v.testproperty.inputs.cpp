@@ -15,14 +15,6 @@
 
 namespace {
 
-const QDate& ZeroDay()
-{
-  static const QDate zero(1899, 12, 30);
-  return zero;
-}
-
-constexpr double MSecsPerDay = 86400000.0;
-
 // Control characters (a pasted line break, a tab, NUL) become spaces: the properties are one-line
 // values in the data file and the status bar.
 QString OneLine(QString AText)
@@ -34,22 +26,6 @@ QString OneLine(QString AText)
 }
 
 }  // namespace
-
-// The day is the whole part toward zero and the time of day its distance from it, also before the
-// zero day, as the data file reads a run date.
-double DateTimeToRunDate(const QDateTime& AValue)
-{
-  const double days = static_cast<double>(ZeroDay().daysTo(AValue.date()));
-  const double time = AValue.time().msecsSinceStartOfDay() / MSecsPerDay;
-  return days < 0 ? days - time : days + time;
-}
-
-QDateTime RunDateToDateTime(double AValue)
-{
-  const double days = std::trunc(AValue);
-  const int msecs = static_cast<int>(std::lround(std::fabs(AValue - days) * MSecsPerDay));
-  return QDateTime(ZeroDay().addDays(static_cast<qint64>(days)), QTime(0, 0).addMSecs(std::min(msecs, 86399999)));
-}
 
 TTestPropertyInputs::TTestPropertyInputs(QWidget* AParent) : QObject(AParent)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The four inputs both property views share: run date, run number, kit batch number and operator,
 // with their labels, the rule that enables the confirm button and the Enter key of the three edits.
+#include "v.rundate.h"
+
 #include <QObject>
 #include <QTime>
 
@@ -56,6 +58,3 @@ private:
   QTime FTimeOfDay;
 };
 
-// Day counts from 30 December 1899, the fraction being the time of day.
-double DateTimeToRunDate(const QDateTime& AValue);
-QDateTime RunDateToDateTime(double AValue);

@@ -100,14 +100,18 @@ TEST_P(MainFileDialogs, StartInTheirFolderWithTheirFilterAndStoreTheChosenFolder
   EXPECT_EQ(requests[0].DefaultSuffix, QString::fromLatin1(row.Suffix));
   EXPECT_TRUE(requests[0].FileName.isEmpty()) << "every dialog starts without an earlier name";
   EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char('\n')).toStdString();
-  if (*row.StoredOption)
+  if (*row.StoredOption) {
     EXPECT_EQ(OptionValue(QString::fromLatin1(row.StoredOption)), Path(QStringLiteral("chosen")));
+  }
   // Save As stores no folder.
-  for (const char* name : {"OpenDataPath", "SaveDataPath", "LoadFmtPath", "SaveFmtPath"})
-    if (qstrcmp(name, row.StoredOption) != 0)
+  for (const char* name : {"OpenDataPath", "SaveDataPath", "LoadFmtPath", "SaveFmtPath"}) {
+    if (qstrcmp(name, row.StoredOption) != 0) {
       EXPECT_NE(OptionValue(QString::fromLatin1(name)), Path(QStringLiteral("chosen"))) << name;
-  if (!row.OpenDialog)
+    }
+  }
+  if (!row.OpenDialog) {
     EXPECT_TRUE(QFile::exists(chosen));
+  }
 }
 
 const auto kCalculated = [](MainWindowTest& t) { t.CalculatedPlate(); };
