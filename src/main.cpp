@@ -136,6 +136,9 @@ int main(int argc, char** argv)
   } catch (const std::exception& e) {
     CodeSite().SendError(QString::fromUtf8(e.what()));
     std::fprintf(stderr, "vantoga: %s\n", e.what());
+  } catch (...) {
+    CodeSite().SendError(QStringLiteral("Unknown error"));
+    std::fprintf(stderr, "vantoga: unknown error\n");
   }
   return 1;
 }

@@ -286,9 +286,7 @@ void TvMain::ActionNewTestExecute()
   const TGeneralInfo properties = plate.Properties();
   FDataFileName.clear();
   plate.Clear();
-  GetStdCalc().Clear();
-  FStdResult->Clear();
-  FMtrlResult->Clear();
+  ForgetResults();
   plate.AssignProperties(properties);
   FModified = false;
   RestartLayoutGroup();
@@ -303,9 +301,7 @@ void TvMain::ActionClearTestExecute()
     return;
   FDataFileName.clear();
   GetRawdataContainer().Clear();
-  GetStdCalc().Clear();
-  FStdResult->Clear();
-  FMtrlResult->Clear();
+  ForgetResults();
   FModified = false;
   RestartLayoutGroup();
   UpdateStatusBar();

@@ -145,11 +145,12 @@ bool TvRawdata::GridCanEditCell(int ACol, int ARow, QString& AText) const
 
 bool TvRawdata::GridCellValidate(int ACol, int ARow, const QString& AValue)
 {
-  if (AValue.isEmpty() || !IsNumberText(AValue, FormatSettings().DecimalSeparator))
-    return false;
-  // An editor left with the value as it was changes nothing; storing it would report a change.
+  // An editor left with the value as it was changes nothing, also for a pasted text that is no
+  // number ("N/S"); storing it would report a change.
   if (AValue == FContainer.MatValues(ACol - 1, ARow - 1))
     return true;
+  if (AValue.isEmpty() || !IsNumberText(AValue, FormatSettings().DecimalSeparator))
+    return false;
   return GuardedRun(this, [&] { FContainer.SetMatValues(ACol - 1, ARow - 1, AValue); });
 }
 

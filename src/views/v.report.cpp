@@ -352,7 +352,9 @@ void TvReport::ButtonPrintClick()
       return;
     }
     const QStringList printers = Printers();
-    const int index = FPrinterName.isEmpty() ? -1 : static_cast<int>(printers.indexOf(FPrinterName));
+    // Until the user picks one, the report prints on the printer the list shows: the current one.
+    const QString name = FPrinterName.isEmpty() ? ComboPrinter->currentData().toString() : FPrinterName;
+    const int index = name.isEmpty() ? -1 : static_cast<int>(printers.indexOf(name));
     SelectPrinter(index);
     QPrinter& printer = Printer();
     if (!IsSystemPrinter(printer)) {
@@ -513,12 +515,8 @@ QStringList TvReport::SavePdf()
       try {
         const TRptPreparedReport single = TReportTemplate(snapshot, rtIndividual, pictures, i).Prepare(pristine);
         WriteReserved(single, names[i], info);
-      } catch (const Exception& e) {
-        error = e.Message();
-      } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
       } catch (...) {
-        error = tr("The PDF of %1 could not be written.").arg(FSource.SubjectIDs.value(i));
+        error = CurrentExceptionMessage();
       }
     }
   };
@@ -529,15 +527,16 @@ QStringList TvReport::SavePdf()
   work();
   for (std::thread& worker : workers)
     worker.join();
-  QString firstError;
+  // Every subject whose PDF failed is named; the others were written and stay.
+  QStringList failures;
   for (int i = 0; i < count; ++i)
     if (!errors[static_cast<std::size_t>(i)].isEmpty()) {
       QFile::remove(names[i]);
-      if (firstError.isEmpty())
-        firstError = errors[static_cast<std::size_t>(i)];
+      failures << tr("The PDF of %1 could not be written.").arg(FSource.SubjectIDs.value(i)) + u' ' +
+                      errors[static_cast<std::size_t>(i)];
     }
-  if (!firstError.isEmpty())
-    throw ERptError(firstError);
+  if (!failures.isEmpty())
+    throw ERptError(failures.join(u'\n'));
   return names;
 }
 

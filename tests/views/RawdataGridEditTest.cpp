@@ -164,6 +164,15 @@ TEST_F(RawdataGridEditTest, LeavingTheEditorUnchangedReportsNoChange)
   Type(QStringLiteral("102.5"));
   EXPECT_EQ(Model.MatValues(2, 1), QStringLiteral("102.5"));
   EXPECT_EQ(DataChanges, 1);
+
+  // A well that holds a text (pasted or loaded) is left as it is, not stuck in its editor.
+  Model.SetMatValues(2, 1, QStringLiteral("<0.05"));
+  DataChanges = 0;
+  ASSERT_NE(OpenEditor(3, 2), nullptr);
+  QTest::keyClick(Grid().Editor(), Qt::Key_Return);
+  EXPECT_EQ(Grid().Editor(), nullptr);
+  EXPECT_EQ(Model.MatValues(2, 1), QStringLiteral("<0.05"));
+  EXPECT_EQ(DataChanges, 0);
 }
 
 TEST_F(RawdataGridEditTest, ArrowsMoveAndShiftExtendTheSelection)
