@@ -25,26 +25,9 @@ QFont RptFont(double APointSize, bool ABold, bool AItalic)
 TRptMemo::TRptMemo() : Font(RptFont(9)) {}
 TRptMemo::~TRptMemo() = default;
 
-// A copy starts unprepared: the rich text layout belongs to the occurrence it was made for.
-TRptMemo::TRptMemo(const TRptMemo& AOther)
-    : TRptObject(AOther),
-      Text(AOther.Text),
-      Font(AOther.Font),
-      Color(AOther.Color),
-      FillColor(AOther.FillColor),
-      Alignment(AOther.Alignment),
-      WordWrap(AOther.WordWrap),
-      AllowHtml(AOther.AllowHtml),
-      ExpandVariables(AOther.ExpandVariables),
-      Stretch(AOther.Stretch),
-      Frame(AOther.Frame),
-      FrameWidth(AOther.FrameWidth),
-      Padding(AOther.Padding),
-      FResolved(AOther.FResolved),
-      FPrepared(AOther.FPrepared),
-      FDocument(AOther.FDocument)
-{
-}
+// A copy keeps what was prepared (a prepared page is copied as it stands); the rich text layout is
+// shared and never changed once made.
+TRptMemo::TRptMemo(const TRptMemo&) = default;
 
 std::unique_ptr<TRptObject> TRptMemo::Clone() const { return std::make_unique<TRptMemo>(*this); }
 

@@ -35,7 +35,7 @@ QString ButtonStyleSheet()
 // ---------------------------------------------------------------------------------------------
 
 TRibbonButton::TRibbonButton(TRibbonCommand* ACommand, TRibbonItemKind AKind, TStyle AStyle, QWidget* AParent)
-    : QToolButton(AParent), FCommand(ACommand), FKind(AKind), FStyle(AStyle)
+    : QToolButton(AParent), FCommand(ACommand), FKind(AKind)
 {
   setObjectName(ACommand->Name());
   setAutoRaise(true);
@@ -377,14 +377,6 @@ TRibbonCommand* TRibbon::CommandByName(const QString& AName) const
     if (command->Name().compare(AName, Qt::CaseInsensitive) == 0)
       return command;
   return nullptr;
-}
-
-QList<TRibbonCommand*> TRibbon::Commands() const
-{
-  QList<TRibbonCommand*> result;
-  for (const auto& [id, command] : FCommands)
-    result << command;
-  return result;
 }
 
 QList<TRibbonButton*> TRibbon::GroupButtons(int AGroupID) const

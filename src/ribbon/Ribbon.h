@@ -45,7 +45,6 @@ private:
 
   TRibbonCommand* FCommand;
   TRibbonItemKind FKind;
-  TStyle FStyle;
   QMenu* FList = nullptr;
   QList<TRibbonCommand*> FListCommands;
 };
@@ -65,7 +64,6 @@ public:
   // The command with table id AID; nullptr when nothing on the ribbon uses the id.
   TRibbonCommand* Command(int AID) const;
   TRibbonCommand* CommandByName(const QString& AName) const;
-  QList<TRibbonCommand*> Commands() const;
 
   // Placement, for whoever needs to reach a button (tests, key tips).
   QToolButton* AppMenuButton() const { return FAppMenuButton; }

@@ -29,8 +29,6 @@ public:
   const std::vector<TRibbonMarkupElement>& Elements() const { return FElements; }
   // The element with command id AID; nullptr when the table has none.
   const TRibbonMarkupElement* FindByID(int AID) const;
-  // The element named AName (letter case ignored); nullptr when the table has none.
-  const TRibbonMarkupElement* FindByName(const QString& AName) const;
 
 private:
   QString FResourceName;

@@ -31,7 +31,6 @@ public:
   // Verdict colours of the correlation mark and the QC column.
   static constexpr unsigned PassColor = 0x008000;
   static constexpr unsigned FailColor = 0xFF0000;
-  static constexpr unsigned LineColor = 0xF39C35;
 
   // AI18n may be null (then the verdict label stays empty and dates use the short date format).
   explicit TvStdResult(TRawdataContainer& ARawdata = GetRawdataContainer(), TStdCalc& AStdCalc = GetStdCalc(),

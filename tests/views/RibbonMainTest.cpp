@@ -61,8 +61,9 @@ TEST_F(MainWindowTest, EveryTableCommandButTheMenuButtonBindsToTheWindowsAction)
       continue;
     }
     EXPECT_NE(action, nullptr) << e.Name.toStdString();
-    if (TRibbonCommand* command = W->Ribbon()->Command(e.ID))
+    if (TRibbonCommand* command = W->Ribbon()->Command(e.ID)) {
       EXPECT_EQ(command->Action(), action) << e.Name.toStdString();
+    }
   }
   // The unbound menu button shows its own text.
   EXPECT_EQ(W->Ribbon()->AppMenuButton()->text(), QStringLiteral("File"));
