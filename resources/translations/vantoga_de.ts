@@ -467,10 +467,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Cannot write the file %1: %2</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>The PDF folder %1 does not exist.</source>
         <translation>Der PDF-Ordner %1 existiert nicht.</translation>
     </message>

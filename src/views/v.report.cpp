@@ -8,12 +8,14 @@
 #include "mComboHelper.h"
 #include "mFileNames.h"
 #include "mPrinter.h"
+#include "SaveFile.h"
 #include "mvw.vCommandGuard.h"
 #include "mvw.vSeams.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -444,21 +446,14 @@ QString TvReport::ReservePdfFile(const QString& AFileName) const
 namespace {
 
 // Writes AReport into the file AFileName reserved for it; raises with the reason on failure.
+// The PDF is made in memory and put in place of its reserved (empty) file only when complete, so
+// an interrupted write never leaves a truncated report behind.
 void WriteReserved(const TRptPreparedReport& AReport, const QString& AFileName, const TRptPdfInfo& AInfo)
 {
-  QFile file(AFileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw ERptError(QCoreApplication::translate("TvReport", "Cannot write the file %1: %2")
-                        .arg(QDir::toNativeSeparators(AFileName), file.errorString()));
-  try {
-    AReport.WritePdf(file, AInfo);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-      throw ERptError(file.errorString());
-  } catch (const ERptError& e) {
-    throw ERptError(QCoreApplication::translate("TvReport", "Cannot write the file %1: %2")
-                        .arg(QDir::toNativeSeparators(AFileName), e.Message()));
-  }
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  AReport.WritePdf(buffer, AInfo);
+  SaveFileAtomically(AFileName, buffer.data());
 }
 
 }  // namespace
