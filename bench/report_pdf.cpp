@@ -2,7 +2,7 @@
 // laying it out, writing the group PDF, the 44 individual PDFs, and painting a preview page.
 #include "BenchApp.h"
 
-#include "../tests/views/ReportPlateFixture.h"
+#include "../tests/views/report/ReportPlateFixture.h"
 #include "mvw.vSeams.h"
 #include "v.report.h"
 #include "v.reporttemplate.h"
