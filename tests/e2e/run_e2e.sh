@@ -4,7 +4,10 @@
 # two-tube layout, Calculate, result export, save, group PDF, close; then a second start that ends
 # the first without losing its unsaved test. A picture of the screen is taken at every step into the output folder.
 #
-#   run_e2e.sh PROGRAM E2E_TOOL OUTPUT_FOLDER
+#   run_e2e.sh PROGRAM E2E_TOOL [OUTPUT_FOLDER]
+#
+# OUTPUT_FOLDER is made (or, when an earlier run made it, emptied); a folder of anything else is
+# refused. Without it the run writes into a fresh temporary folder.
 #
 # Every wait has a time limit; the X server, the clipboard owner and the program instances are
 # ended on every way out.
@@ -12,7 +15,7 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 tool=$(readlink -f "$2")
-out=$(readlink -m "$3")
+out=${3:-}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 source "$here/e2e_lib.sh"
@@ -133,7 +136,7 @@ third_pid=$program_pid
 wait_exit "$second_pid" 30 || fail "the newer start did not end the running instance"
 [ "$(exit_status "$second_pid")" = 0 ] || fail "the ended instance did not end cleanly (see $out/vantoga-2.log)"
 pick_language language-third
-wait_widget qt_msgbox_label "" 30 > /dev/null || fail "the newer instance did not say where the unsaved work was kept"
+wait_widget QMessageBox "" 30 > /dev/null || fail "the newer instance did not say where the unsaved work was kept"
 shot kept-work-told
 kept=$(find "$home/Documents/Vornhalt/Tessaly/Save" -name 'Unsaved *.qdf' | head -n1)
 [ -n "$kept" ] || fail "no unsaved test was kept in the data folder"
@@ -141,7 +144,7 @@ kept=$(find "$home/Documents/Vornhalt/Tessaly/Save" -name 'Unsaved *.qdf' | head
 grep -q '^standards 0$' "$out/kept.txt" || fail "the kept test should hold the pasted plate without layout"
 grep -q '^columns 12$' "$out/kept.txt" || fail "the kept test lost the plate"
 keys Return
-wait_gone qt_msgbox_label || fail "the message did not close"
+wait_gone QMessageBox || fail "the message did not close"
 [ ! -e "$home/.local/state/vantoga/unsaved-work-kept" ] || fail "the hand-over note was not taken"
 
 # Nothing unsaved now: a request to end ends it at once.
