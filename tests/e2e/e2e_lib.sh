@@ -55,9 +55,15 @@ watchdog_pid=$!
 trap 'fail "out of time (${E2E_TIME_BUDGET:-270} s)"' TERM
 
 step=0
+stage=""
+# Names the part of the run that follows; a failure names it.
+begin_stage() {
+  stage=$1
+  echo "e2e: $stage"
+}
 fail() {
   shot "failure"
-  echo "e2e: FAILED: $*"
+  echo "e2e: FAILED${stage:+ in \"$stage\"}: $*"
   echo "e2e: pictures, logs and files are in $out"
   [ -f "$out/widgets.map" ] && { echo "--- visible widgets:"; cut -f1-3 "$out/widgets.map" | sort -u | head -80; }
   exit 1
