@@ -24,7 +24,7 @@ program=$(readlink -f "$build/vantoga")
 tool="$build/tests/e2e_tool"   # pictures only; the benchmark runs without it
 [ -x "$tool" ] || tool=""
 out=$(readlink -m "$build/bench-startup")
-[ -x "$program" ] || { echo "startup: no program at $build/vantoga (run scripts/bootstrap or scripts/bench)" >&2; exit 1; }
+[ -x "$program" ] || { echo "startup: no program at $build/vantoga (run scripts/bench or scripts/run)" >&2; exit 1; }
 
 source "$root/tests/e2e/e2e_lib.sh"
 

@@ -3,14 +3,14 @@
 # server, driven like a user would (properties typed, plate pasted from the clipboard, default
 # layout, Calculate).
 #
-#   docs/make-screenshot.sh [BUILD_DIR]      (default build/, after scripts/bootstrap)
+#   docs/make-screenshot.sh [BUILD_DIR]      (default build/, after scripts/test)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build=${1:-$root/build}
 program=$(readlink -f "$build/vantoga")
 tool=$(readlink -f "$build/tests/e2e_tool")
 out=$(readlink -m "$build/screenshot")
-[ -x "$program" ] && [ -x "$tool" ] || { echo "make-screenshot: build first (scripts/bootstrap)" >&2; exit 1; }
+[ -x "$program" ] && [ -x "$tool" ] || { echo "make-screenshot: build the program and e2e_tool first (scripts/test)" >&2; exit 1; }
 
 XVFB_OPTIONS=-nocursor
 source "$root/tests/e2e/e2e_lib.sh"

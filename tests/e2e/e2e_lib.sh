@@ -1,22 +1,21 @@
 # Shared by the end-to-end test and the start-up benchmark (sourced, not run): a private home, a
 # private X server, the program's widget map, and helpers that wait (always with a time limit),
-# click, type and take pictures. Expects $program, $tool and $out; ends everything it started on
-# exit. XVFB_OPTIONS adds options of the X server; E2E_TIME_BUDGET (seconds, default 270) ends a
-# run that takes longer.
+# click, type and take pictures. Expects $program and $tool, and $out (an output folder the run
+# may take, see output_folder.sh; a fresh temporary folder when empty); ends everything it
+# started on exit. XVFB_OPTIONS adds options of the X server; E2E_TIME_BUDGET (seconds, default
+# 270) ends a run that takes longer.
 
 # Under the sanitizers everything runs several times slower.
 slow=1
 [ "${VANTOGA_SANITIZE:-OFF}" = "ON" ] && slow=4
 
 for tool_name in Xvfb xdotool xclip pdftotext; do
-  command -v "$tool_name" >/dev/null || { echo "e2e: $tool_name is missing (scripts/bootstrap installs it)"; exit 1; }
+  command -v "$tool_name" >/dev/null || { echo "e2e: $tool_name is missing (scripts/test installs it)"; exit 1; }
 done
 
-case "${out:-}" in
-  "" | / | "$HOME" | "$HOME/") echo "e2e: no output folder of its own (\$out)" >&2; exit 1 ;;
-esac
-rm -rf "$out"
-mkdir -p "$out"
+e2e_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$e2e_dir/output_folder.sh"
+out=$(take_output_folder "${out:-}") || exit 1
 home="$out/home"
 mkdir -p "$home/run" "$home/Documents" "$home/files"
 chmod 700 "$home/run"
@@ -30,7 +29,6 @@ export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1 QT_ACCESSIBILITY=0 LANG=C.UTF-8 LC_ALL
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 # Under the sanitizers leaks count too, except those of system libraries listed in lsan.supp.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-e2e_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 export LSAN_OPTIONS="suppressions=$e2e_dir/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 pids=()
@@ -57,9 +55,15 @@ watchdog_pid=$!
 trap 'fail "out of time (${E2E_TIME_BUDGET:-270} s)"' TERM
 
 step=0
+stage=""
+# Names the part of the run that follows; a failure names it.
+begin_stage() {
+  stage=$1
+  echo "e2e: $stage"
+}
 fail() {
   shot "failure"
-  echo "e2e: FAILED: $*"
+  echo "e2e: FAILED${stage:+ in \"$stage\"}: $*"
   echo "e2e: pictures, logs and files are in $out"
   [ -f "$out/widgets.map" ] && { echo "--- visible widgets:"; cut -f1-3 "$out/widgets.map" | sort -u | head -80; }
   exit 1
@@ -80,11 +84,13 @@ export DISPLAY=":$(head -n1 "$out/display")"
 
 # --- helpers -----------------------------------------------------------------------------------
 
-# Waits until a visible widget OBJECT (an object name; optionally in a window whose title, or under
-# a named ancestor whose name, contains TITLE) is in the widget map; prints "x y w h".
+# The geometry "x y w h" of a visible widget OBJECT in the widget map: OBJECT is an object name or
+# a class (a window without a name, such as Qt's file dialog or a message box, goes by its class);
+# optionally in a window whose title, or under a named ancestor whose name, contains TITLE.
+# wait_widget waits until it is there and prints it.
 find_widget() {
   local object=$1 title=${2:-}
-  awk -F'\t' -v o="$object" -v t="$title" '$2 == o && (t == "" || index($1, t) > 0 || index($5, t) > 0) { print $4; exit }' "$VANTOGA_WIDGET_MAP" 2>/dev/null
+  awk -F'\t' -v o="$object" -v t="$title" '($2 == o || $3 == o) && (t == "" || index($1, t) > 0 || index($5, t) > 0) { print $4; exit }' "$VANTOGA_WIDGET_MAP" 2>/dev/null
 }
 wait_widget() {
   local object=$1 title=${2:-} limit=$(( ${3:-15} * slow * 10 )) geometry=""
@@ -119,13 +125,30 @@ wait_gone_for_good() {
   return 1
 }
 xdo() { timeout 10 xdotool "$@"; }
-# Clicks the middle of a widget.
+# Puts the pointer on X Y and checks that it stands there. (xdotool's --sync waits for a motion
+# event, which a move onto the pointer's own place never sends.)
+point_at() {
+  local x=$1 y=$2 _
+  for _ in $(seq $((20 * slow))); do
+    xdo mousemove "$x" "$y" || fail "xdotool cannot move the pointer to $x $y"
+    [[ "$(xdo getmouselocation)" == "x:$x y:$y "* ]] && return 0
+    sleep 0.05
+  done
+  fail "the pointer did not get to $x $y"
+}
+# Clicks (COUNT times in a row: 2 is a double click) at X Y.
+click_at() {
+  local x=$1 y=$2 count=${3:-1}
+  point_at "$x" "$y"
+  xdo click --repeat "$count" --delay 60 1 || fail "the click at $x $y did not get through"
+  sleep 0.2
+}
+# Clicks the middle of a widget (arguments as wait_widget's).
 click() {
-  local geometry
+  local geometry x y w h
   geometry=$(wait_widget "$@") || fail "no widget $1 ${2:+in \"$2\"}"
   read -r x y w h <<< "$geometry"
-  xdo mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
-  sleep 0.2
+  click_at $((x + w / 2)) $((y + h / 2))
 }
 # Opens a combo box's list and picks the entry INDEX (from 0) with the keyboard.
 choose_combo_entry() {
@@ -135,8 +158,8 @@ choose_combo_entry() {
   keys Home $(for _ in $(seq "$index"); do printf 'Down '; done) Return
   wait_gone QComboBoxPrivateContainer || fail "the list of $combo did not close"
 }
-keys() { xdo key --delay 40 "$@"; sleep 0.2; }
-type_text() { xdo type --delay 20 "$1"; sleep 0.1; }
+keys() { xdo key --delay 40 "$@" || fail "the keys $* did not get through"; sleep 0.2; }
+type_text() { xdo type --delay 20 "$1" || fail "typing \"$1\" did not get through"; sleep 0.1; }
 wait_file() {
   local file=$1 limit=$(( ${2:-15} * slow * 10 ))
   for _ in $(seq "$limit"); do [ -s "$file" ] && return 0; sleep 0.1; done
@@ -166,10 +189,15 @@ wait_file_line() {
   for _ in $(seq "$limit"); do grep -q "$text" "$file" 2>/dev/null && return 0; sleep 0.1; done
   return 1
 }
-# Fails when a message box is open (an error the steps did not expect).
+# Fails when a message box is open or opens within a moment (an error the steps did not expect).
+# The program writes the map from its event loop every 100 ms, so a box a step opens shows in it
+# soon after the step's own effect did.
 no_message_box() {
-  sleep 0.3
-  [ -z "$(find_widget qt_msgbox_label)" ] || fail "a message box is open $1"
+  local _
+  for _ in $(seq $((6 * slow))); do
+    [ -z "$(find_widget QMessageBox)" ] || fail "a message box is open $1"
+    sleep 0.1
+  done
 }
 
 # --- steps of the program -----------------------------------------------------------------------
@@ -202,10 +230,10 @@ paste_plate() {
 }
 # Opens the menu of a split button (its arrow) and clicks one entry.
 choose_menu_entry() {
-  local button=$1 entry=$2 geometry
+  local button=$1 entry=$2 geometry x y w h
   geometry=$(wait_widget "$button" vMain) || fail "no button $button"
   read -r x y w h <<< "$geometry"
-  xdo mousemove --sync $((x + w - 5)) $((y + h / 2)) click 1
+  click_at $((x + w - 5)) $((y + h / 2))
   click "$entry" menu
 }
 apply_two_tube_layout() {
@@ -218,14 +246,14 @@ calculate() {
   sleep 0.5
   no_message_box "after Calculate"
 }
-# Types a full path into the open file dialog and confirms it.
+# Types a full path into the open file dialog and confirms it. Qt's dialog opens with the keyboard
+# focus in its file name field.
 answer_file_dialog() {
-  wait_widget fileNameEdit "" 30 > /dev/null || fail "no file dialog opened"
-  click fileNameEdit
+  wait_widget QFileDialog "" 30 > /dev/null || fail "no file dialog opened"
   keys ctrl+a
   type_text "$1"
   keys Return
-  wait_gone fileNameEdit || fail "the file dialog did not close"
+  wait_gone QFileDialog || fail "the file dialog did not close (the path did not reach its name field?)"
 }
 # The application menu's Exit.
 close_program() {

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program on a private X server, driven by real input events and the
 # real clipboard: a declined agreement ends it; then agreement, language, test properties, paste,
-# two-tube layout, Calculate, result export, save, group PDF, close; then a second start that ends
-# the first without losing its unsaved test. A picture of the screen is taken at every step into the output folder.
+# a click and a double click on a well with the layout editor closed, Ctrl keys in the well's value
+# editor, two-tube layout, Calculate, result export, save, group PDF, close; then a second start
+# that ends the first without losing its unsaved test; then, in that newer instance, the
+# individual PDFs of a plate with a 300-character subject ID. A picture of the screen is taken at
+# every step into the output folder; a failure names the stage it happened in.
 #
-#   run_e2e.sh PROGRAM E2E_TOOL OUTPUT_FOLDER
+#   run_e2e.sh PROGRAM E2E_TOOL [OUTPUT_FOLDER]
+#
+# OUTPUT_FOLDER is made (or, when an earlier run made it, emptied); a folder of anything else is
+# refused. Without it the run writes into a fresh temporary folder.
 #
 # Every wait has a time limit; the X server, the clipboard owner and the program instances are
 # ended on every way out.
@@ -12,7 +18,7 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 tool=$(readlink -f "$2")
-out=$(readlink -m "$3")
+out=${3:-}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 source "$here/e2e_lib.sh"
@@ -48,7 +54,34 @@ check_files() {
   done
 }
 
-# --- declining the agreement ends the program before its window shows ------------------------------
+# Fails unless the instance PID still runs; WHEN says after what.
+alive() {
+  kill -0 "$1" 2>/dev/null || fail "the program died $2 (see its log in $out)"
+}
+# Clicks (COUNT times: 2 is a double click) the middle of well COLUMN (1-12) ROW (1-8, A-H) of
+# the plate grid; the header row and column are one cell wide.
+click_well() {
+  local col=$1 row=$2 count=${3:-1} geometry x y w h
+  geometry=$(wait_widget Grid vMain) || fail "no plate grid"
+  read -r x y w h <<< "$geometry"
+  click_at $((x + col * 58 + 29)) $((y + row * 42 + 21)) "$count"
+}
+# The text of the real clipboard (empty when nobody answers).
+clipboard() { timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
+# Ctrl+A, Ctrl+C in the focused editor: its whole text must then be EXPECTED on the clipboard.
+expect_editor_text() {
+  local expected=$1 what=$2 text=""
+  keys ctrl+a ctrl+c
+  for _ in $(seq $((10 * slow))); do
+    text=$(clipboard)
+    [ "$text" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  alive "$program_pid" "after $what"
+  fail "$what: the editor holds \"${text:0:80}\", not \"$expected\""
+}
+
+begin_stage "declining the agreement ends the program before its window shows"
 start_program "$out/vantoga-0.log"
 declined_pid=$program_pid
 wait_widget ButtonCancel vEula 30 > /dev/null || fail "the agreement did not open"
@@ -58,7 +91,7 @@ wait_exit "$declined_pid" 20 || fail "declining the agreement did not end the pr
 [ "$(exit_status "$declined_pid")" = 0 ] || fail "the program did not end cleanly after declining (see $out/vantoga-0.log)"
 [ -z "$(find_widget vMain)" ] || fail "the main window showed after declining the agreement"
 
-# --- first start: agreement, language, test properties -----------------------------------------
+begin_stage "first start: agreement, language, test properties"
 start_program "$out/vantoga-1.log"
 first_pid=$program_pid
 wait_widget ButtonAgree "" 30 > /dev/null || fail "the agreement did not open"
@@ -70,16 +103,51 @@ pick_language language
 wait_widget vMain > /dev/null || fail "the main window did not open"
 fill_properties "R-17" "KB-2026-04" "A. Lindqvist"
 
-# --- the plate: pasted from the clipboard, two-tube layout, Calculate -----------------------------
+begin_stage "the plate pasted from the clipboard"
 offer_clipboard "$here/plate_kit2.txt"
 paste_plate
 shot pasted
+
+# The layout editor was never opened: a click selects a well and changes no layout, so a double
+# click opens the well's value editor.
+begin_stage "F2: a click on well A1 with the layout editor closed, then a double click"
+click_well 1 1
+shot well-clicked
+alive "$first_pid" "after a click on well A1"
+sleep 0.5  # longer than the double-click interval: the next two clicks are a double click of their own
+click_well 1 1 2
+wait_widget GridEditor vMain 5 > /dev/null ||
+  fail "a double click on well A1 opened no value editor (did the click before it change the layout?)"
+shot value-editor
+
+# Every key in the value editor acts on the editor's text and never ends the program.
+begin_stage "F1: Ctrl keys in the value editor of well A1"
+expect_editor_text 0.061 "Ctrl+A, Ctrl+C"
+alive "$first_pid" "after Ctrl+A, Ctrl+C in the value editor"
+keys ctrl+z ctrl+y ctrl+shift+z ctrl+Left ctrl+Right ctrl+shift+Left ctrl+Home ctrl+End shift+Home shift+End ctrl+Insert
+alive "$first_pid" "after Ctrl+Z, Ctrl+Y and more Ctrl keys in the value editor"
+expect_editor_text 0.061 "keys that change no text"
+type_text 7
+expect_editor_text 7 "typing over the selection"
+keys ctrl+z
+expect_editor_text 0.061 "Ctrl+Z after typing"
+keys ctrl+x
+alive "$first_pid" "after Ctrl+X in the value editor"
+[ "$(clipboard)" = 0.061 ] || fail "Ctrl+X did not cut the well's value"
+keys ctrl+z
+expect_editor_text 0.061 "Ctrl+Z after Ctrl+X"
+keys Escape
+wait_gone GridEditor vMain || fail "Esc did not close the value editor"
+alive "$first_pid" "after Esc in the value editor"
+shot value-editor-closed
+
+begin_stage "two-tube layout, Calculate"
 apply_two_tube_layout
 shot layout
 calculate
 shot calculated
 
-# --- result export, save, group PDF ---------------------------------------------------------------
+begin_stage "result export, save, group PDF"
 export_file="$files/results.csv"
 choose_menu_entry ActionExportResult ActionResultToCsv
 answer_file_dialog "$export_file"
@@ -106,26 +174,30 @@ pdf_file=$(find "$pdf_folder" -name '*.pdf' | head -n1)
 no_message_box "after the PDF"
 shot pdf-written
 
-# --- the files ------------------------------------------------------------------------------------
+begin_stage "the files written"
 "$tool" text "$export_file" > "$out/results.txt" 2> "$out/results.encoding" || fail "the result export does not decode"
 "$tool" qdf "$saved_file" > "$out/plate.txt" || fail "the saved test does not open again"
 pdftotext -layout "$pdf_file" "$out/report.txt" || fail "pdftotext cannot read $pdf_file"
 check_files
 
-# --- close: no question after the save -------------------------------------------------------------
+begin_stage "close: no question after the save"
 close_program
 wait_exit "$first_pid" 20 || fail "the program did not end after Exit (a question after the save?)"
 [ "$(exit_status "$first_pid")" = 0 ] || fail "the program ended with an error after Exit (see $out/vantoga-1.log)"
 shot closed
 
-# --- a second start ends the first one, which keeps its unsaved work ------------------------------
+begin_stage "a second start ends the first one, which keeps its unsaved work"
 start_program "$out/vantoga-2.log"
 second_pid=$program_pid
 pick_language language-again
 wait_widget EditOperator vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
 click Button2 vTestPropertyDlg
 wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+# The value editor's copies took the clipboard.
+offer_clipboard "$here/plate_kit2.txt"
 paste_plate
+# A click on a well with the layout editor closed: the kept test shows whether it changed the layout.
+click_well 1 1
 shot unsaved-work
 
 start_program "$out/vantoga-3.log"
@@ -133,19 +205,67 @@ third_pid=$program_pid
 wait_exit "$second_pid" 30 || fail "the newer start did not end the running instance"
 [ "$(exit_status "$second_pid")" = 0 ] || fail "the ended instance did not end cleanly (see $out/vantoga-2.log)"
 pick_language language-third
-wait_widget qt_msgbox_label "" 30 > /dev/null || fail "the newer instance did not say where the unsaved work was kept"
+wait_widget QMessageBox "" 30 > /dev/null || fail "the newer instance did not say where the unsaved work was kept"
 shot kept-work-told
 kept=$(find "$home/Documents/Vornhalt/Tessaly/Save" -name 'Unsaved *.qdf' | head -n1)
 [ -n "$kept" ] || fail "no unsaved test was kept in the data folder"
 "$tool" qdf "$kept" > "$out/kept.txt" || fail "the kept test does not open"
-grep -q '^standards 0$' "$out/kept.txt" || fail "the kept test should hold the pasted plate without layout"
+grep -q '^standards 0$' "$out/kept.txt" ||
+  fail "F2: the kept test holds a layout: the click on well A1 with the layout editor closed changed it"
 grep -q '^columns 12$' "$out/kept.txt" || fail "the kept test lost the plate"
 keys Return
-wait_gone qt_msgbox_label || fail "the message did not close"
+wait_gone QMessageBox || fail "the message did not close"
 [ ! -e "$home/.local/state/vantoga/unsaved-work-kept" ] || fail "the hand-over note was not taken"
 
-# Nothing unsaved now: a request to end ends it at once.
-wait_widget Button2 vTestPropertyDlg 30 > /dev/null && click Button2 vTestPropertyDlg
+wait_widget Button2 vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
+click Button2 vTestPropertyDlg
+wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+
+# A subject ID too long for a file name costs at most that subject's PDF: the others are written,
+# and an error, if any, names the subject and closes with one Return.
+begin_stage "F3: individual PDFs of a plate with a 300-character subject ID"
+long_id="Long-$(printf 'x%.0s' $(seq 295))"
+long_file="$files/long-id.qdf"
+{ printf '\xff\xfe'; iconv -f UTF-16 -t UTF-8 "$here/kit2_full_plate.qdf" |
+    sed "s/^ID=ID 5\(\r\?\)\$/ID=$long_id\1/" | iconv -f UTF-8 -t UTF-16LE; } > "$long_file"
+click ActionOpen vMain
+answer_file_dialog "$long_file"
+no_message_box "after opening $long_file"
+calculate
+click ActionPrint vMain
+wait_widget ButtonPDF vReport 60 > /dev/null || fail "the report window did not open"
+choose_combo_entry ComboReportType vReport 1
+shot report-individual
+touch "$out/individual.stamp"
+sleep 1  # the PDFs must be newer than the stamp by the file system's clock
+click ButtonPDF vReport
+told=""
+for _ in $(seq $((60 * slow * 10))); do
+  [ -n "$(find_widget QMessageBox)" ] && { told=1; break; }
+  [ -z "$(find_widget vReport)" ] && break
+  sleep 0.1
+done
+alive "$third_pid" "while writing the individual PDFs"
+if [ -n "$told" ]; then
+  shot individual-error
+  keys Return
+  wait_gone_for_good QMessageBox 10 || fail "the error box does not close with Return (it keeps coming back)"
+fi
+written=$(find "$pdf_folder" -name '*.pdf' -newer "$out/individual.stamp" | wc -l)
+[ "$written" -ge 43 ] || fail "$written individual PDFs written, not the 43 of the other subjects"
+[ -n "$told" ] || [ "$written" -eq 44 ] || fail "$written individual PDFs written and no error told"
+# The box's text cannot be read from outside; every error shown is in the program's log as well.
+if [ -n "$told" ]; then
+  grep -qF -- "${long_id:0:40}" "$home/.local/state/vantoga/vantoga.log" ||
+    fail "the error shown names no subject with the long ID (not in $home/.local/state/vantoga/vantoga.log)"
+fi
+shot individual-written
+if [ -n "$(find_widget vReport)" ]; then
+  keys Escape
+  wait_gone vReport || fail "the report window did not close"
+fi
+
+begin_stage "the third instance ends on request"
 kill -TERM "$third_pid"
 wait_exit "$third_pid" 20 || fail "the program did not end on request"
 [ "$(exit_status "$third_pid")" = 0 ] || fail "the program did not end cleanly on request (see $out/vantoga-3.log)"
