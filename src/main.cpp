@@ -42,7 +42,8 @@ int Run(QApplication& AApp)
   const QString homeMessage = Startup::HomeProblemsMessage(Startup::HomeProblems(services.Option));
   if (!homeMessage.isEmpty())
     Seams().ErrorBox(nullptr, homeMessage);
-  if (!services.Option.EulaAgreed() && !TvEula::Open(nullptr))
+  // A request to end that came during a box above ends the start before the agreement.
+  if (!services.Option.EulaAgreed() && !endRequest.Requested() && !TvEula::Open(nullptr))
     return 0;
   if (!services.Option.i18nAssigned() && !endRequest.Requested())
     TvI18nDlg::Open(nullptr);
