@@ -101,6 +101,14 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>End User License Agreement</source>
+        <translation>Endbenutzer-Lizenzvertrag</translation>
+    </message>
+    <message>
+        <source>NOTICE TO USER: --------</source>
+        <translation>HINWEIS AN DEN BENUTZER: --------</translation>
+    </message>
 </context>
 <context>
     <name>TvI18n</name>
@@ -502,6 +510,34 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
 
 %1</source>
         <translation>Das Programm wurde beendet, während ein Test nicht gespeichert war. Der Test wurde gesichert in:
+
+%1</translation>
+    </message>
+    <message>
+        <source>No log can be kept in %1.</source>
+        <translation>In %1 kann kein Protokoll geführt werden.</translation>
+    </message>
+    <message>
+        <source>The document folders cannot be made in %1.</source>
+        <translation>Die Dokumentordner können in %1 nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The program cannot write into your home folder:
+
+%1
+
+It goes on; tests and reports can be saved where you choose.</source>
+        <translation>Das Programm kann nicht in Ihren Benutzerordner schreiben:
+
+%1
+
+Es läuft weiter; Tests und Berichte können Sie an einem Ort Ihrer Wahl speichern.</translation>
+    </message>
+    <message>
+        <source>An older window of the program is still open: it was asked to end, but it could not save its test, so it keeps the test and stays.
+
+%1</source>
+        <translation>Ein älteres Fenster des Programms ist noch geöffnet: Es wurde gebeten, sich zu beenden, konnte seinen Test aber nicht speichern. Es behält den Test und bleibt geöffnet.
 
 %1</translation>
     </message>

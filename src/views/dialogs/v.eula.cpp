@@ -6,26 +6,13 @@
 #include "mvw.vCommandGuard.h"
 #include "svc.option.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-
-namespace {
-
-QString ReadResourceText(const QString& APath)
-{
-  QFile file(APath);
-  if (!file.open(QIODevice::ReadOnly))
-    return QString();
-  return QString::fromUtf8(file.readAll());
-}
-
-}  // namespace
 
 TvEula::TvEula(TsvcOption* AOption, QWidget* AParent)
   : TvForm(AParent), FOption(*[AOption] {
@@ -97,13 +84,12 @@ bool TvEula::OpenWith(QWidget* AOwner, TsvcOption* AOption)
   return TvForm::OpenModal<TvEula>(AOwner, {}, AOption, nullptr);
 }
 
-QString TvEula::AgreementHtml()
+QString TvEula::AgreementText()
 {
-  const QString language = QLocale().name().section(u'_', 0, 0);
-  QString text = ReadResourceText(QStringLiteral(":/eula/eula_%1.html").arg(language));
-  if (text.isEmpty())
-    text = ReadResourceText(QStringLiteral(":/eula/eula_en.html"));
-  return text;
+  // The program's name stays as it is in every language.
+  return QStringList{QStringLiteral("Vornhalt Tessaly"), QString(), tr("End User License Agreement"), QString(),
+                     tr("NOTICE TO USER: --------")}
+      .join(u'\n');
 }
 
 void TvEula::ButtonAgreeClick()
@@ -119,5 +105,5 @@ void TvEula::RetranslateUi()
   FButtonAgree->setText(tr("I &Agree"));
   FButtonCancel->setText(tr("&Cancel"));
   FButtonOk->setText(tr("&OK"));
-  FMemoEula->setHtml(AgreementHtml());
+  FMemoEula->setPlainText(AgreementText());
 }

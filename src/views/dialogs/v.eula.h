@@ -25,8 +25,8 @@ public:
   QPushButton* ButtonOk() const { return FButtonOk; }
   QTextBrowser* MemoEula() const { return FMemoEula; }
 
-  // The agreement's body in the current language (English when there is no translation of it).
-  static QString AgreementHtml();
+  // The agreement's five lines in the current language.
+  static QString AgreementText();
 
 protected:
   void RetranslateUi() override;

@@ -3,16 +3,28 @@
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
 #include "NamedLock.h"
+#include "mCodeSite.h"
+#include "mFontHelper.h"
+#include "mRegOption.h"
 #include "mUtils.Windows.h"
+#include "mvw.Services.h"
+#include "mvw.vSeams.h"
+#include "ribbon.main.h"
+#include "svc.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThread>
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <QStyle>
@@ -20,10 +32,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -38,6 +52,169 @@ QString OwnExeName()
   return path.isEmpty() ? QStringLiteral("vantoga") : QFileInfo(path).fileName();
 }
 
+std::vector<TModuleStep> ModuleSteps()
+{
+  return {
+      {QStringLiteral("router and class registries"), [] { InitializeVwServices(); }, [] { FinalizeVwServices(); }},
+      // Before the model objects: the curve fitters register their loggers.
+      {QStringLiteral("logger registry"), [] { TCodeSiteLoggerFactory::CreateRegistry(); },
+       [] { TCodeSiteLoggerFactory::DestroyRegistry(); }},
+      {QStringLiteral("model objects"), [] { RegisterServices(); }, [] { GlobalContainer().Clear(); }},
+      {QStringLiteral("fixed-width font"), [] { TFixedWidthFont::FindFixedWidthFont(); }, {}},
+      {QStringLiteral("drag cursor"), [] { InitializeSvcImg(); }, [] { FinalizeSvcImg(); }},
+      {QStringLiteral("ribbon command table"), [] { RibbonMainMarkup(); }, {}},
+  };
+}
+
+TModules::TModules(std::vector<TModuleStep> ASteps, TObserver AObserver)
+  : FSteps(std::move(ASteps)), FObserver(std::move(AObserver))
+{
+  try {
+    for (const TModuleStep& step : FSteps) {
+      if (step.Initialize)
+        step.Initialize();
+      ++FInitialized;
+      if (FObserver)
+        FObserver(step.Name, true);
+    }
+  } catch (...) {
+    FinalizeFrom(FInitialized);
+    throw;
+  }
+}
+
+TModules::~TModules() { FinalizeFrom(FInitialized); }
+
+void TModules::FinalizeFrom(std::size_t ACount)
+{
+  for (std::size_t i = ACount; i-- > 0;) {
+    if (FObserver)
+      FObserver(FSteps[i].Name, false);
+    if (FSteps[i].Finalize)
+      FSteps[i].Finalize();
+  }
+  FInitialized = 0;
+}
+
+TServices::TCreateErrorScope::TCreateErrorScope()
+{
+  SetCreateErrorHandler([](const Exception& AError) {
+    CodeSite().SendError(AError.Message());
+    Seams().ErrorBox(nullptr, AError.Message());
+  });
+}
+
+TServices::TCreateErrorScope::~TCreateErrorScope() { SetCreateErrorHandler({}); }
+
+TServices::TServices()
+{
+  SetI18nService(&I18n);
+  SetOptionService(&Option);
+}
+
+TServices::~TServices()
+{
+  SetOptionService(nullptr);
+  SetI18nService(nullptr);
+}
+
+QStringList HomeProblems(const TsvcOption& AOption)
+{
+  QStringList problems;
+  const QString log = QDir(StateFolder()).filePath(QStringLiteral("vantoga.log"));
+  QFile probe(log);
+  if (!QDir().mkpath(StateFolder()) || !probe.open(QIODevice::Append | QIODevice::Text))
+    problems << QCoreApplication::translate("TvStartup", "No log can be kept in %1.").arg(QDir::toNativeSeparators(StateFolder()));
+  const QString folder = AOption.Path();
+  const QFileInfo documents(folder);
+  if (folder.isEmpty() || !(documents.isDir() || QDir().mkpath(folder)) || !QFileInfo(folder).isWritable())
+    problems << QCoreApplication::translate("TvStartup", "The document folders cannot be made in %1.")
+                    .arg(QDir::toNativeSeparators(folder));
+  return problems;
+}
+
+QString HomeProblemsMessage(const QStringList& AProblems)
+{
+  if (AProblems.isEmpty())
+    return QString();
+  return QCoreApplication::translate("TvStartup",
+                                     "The program cannot write into your home folder:\n\n%1\n\nIt goes on; tests and "
+                                     "reports can be saved where you choose.")
+      .arg(AProblems.join(u'\n'));
+}
+
+namespace {
+
+// A note of an ended instance that stays: beside the lock, so it lives only as long as the session.
+QString RuntimeFolder() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
+
+constexpr const char* kWorkNotKeptPrefix = "vantoga_work_not_kept.";
+
+bool IsRunning(qint64 APid) { return APid > 0 && (::kill(static_cast<pid_t>(APid), 0) == 0 || errno == EPERM); }
+
+bool AnyWorkNotKept()
+{
+  const QString folder = RuntimeFolder();
+  if (folder.isEmpty())
+    return false;
+  const QStringList notes = QDir(folder).entryList({QString::fromLatin1(kWorkNotKeptPrefix) + u'*'}, QDir::Files);
+  const QString own = QString::fromLatin1(kWorkNotKeptPrefix) + QString::number(QCoreApplication::applicationPid());
+  return std::any_of(notes.begin(), notes.end(), [&own](const QString& AName) { return AName != own; });
+}
+
+}  // namespace
+
+QString WorkNotKeptNote(qint64 APid)
+{
+  const QString folder = RuntimeFolder();
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kWorkNotKeptPrefix) + QString::number(APid));
+}
+
+void NoteWorkNotKept(const QString& AReason)
+{
+  const QString path = WorkNotKeptNote(QCoreApplication::applicationPid());
+  QSaveFile note(path);
+  if (path.isEmpty() || !note.open(QIODevice::WriteOnly) || note.write(AReason.toUtf8()) < 0 || !note.commit())
+    CodeSite().SendError(QStringLiteral("Cannot note in %1 that the unsaved test was not kept").arg(path));
+}
+
+void ForgetWorkNotKept()
+{
+  const QString path = WorkNotKeptNote(QCoreApplication::applicationPid());
+  if (!path.isEmpty())
+    QFile::remove(path);
+}
+
+QStringList TakeWorkNotKept()
+{
+  const QString folder = RuntimeFolder();
+  if (folder.isEmpty())
+    return {};
+  QStringList reasons;
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList({QString::fromLatin1(kWorkNotKeptPrefix) + u'*'}, QDir::Files, QDir::Name)) {
+    bool number = false;
+    const qint64 pid = name.mid(qsizetype(std::strlen(kWorkNotKeptPrefix))).toLongLong(&number);
+    QFile note(dir.filePath(name));
+    if (number && pid != QCoreApplication::applicationPid() && IsRunning(pid) && note.open(QIODevice::ReadOnly))
+      reasons << QString::fromUtf8(note.readAll());
+    note.close();
+    if (pid != QCoreApplication::applicationPid())
+      note.remove();
+  }
+  return reasons;
+}
+
+QString WorkNotKeptMessage(const QStringList& AReasons)
+{
+  if (AReasons.isEmpty())
+    return QString();
+  return QCoreApplication::translate("TvStartup",
+                                     "An older window of the program is still open: it was asked to end, but it could "
+                                     "not save its test, so it keeps the test and stays.\n\n%1")
+      .arg(AReasons.join(u'\n'));
+}
+
 bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs)
 {
   if (ALock.TryLock())
@@ -45,8 +222,17 @@ bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs)
   // Not shown to the user: the newest start wins in every case, with or without the lock.
   if (!ALock.ErrorString().isEmpty())
     CodeSite().SendError(ALock.ErrorString());
+  // Only what the instances note from now on counts.
+  TakeWorkNotKept();
   KillOtherInstances(AExeName, true);
-  return ALock.TryLockFor(AWaitMs);
+  constexpr int step = 20;
+  for (int waited = 0;; waited += step) {
+    if (ALock.TryLock())
+      return true;
+    if (!ALock.ErrorString().isEmpty() || waited >= AWaitMs || AnyWorkNotKept())
+      return false;
+    QThread::msleep(step);
+  }
 }
 
 QPalette LightPalette()
@@ -316,4 +502,70 @@ bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString
   }
   CodeSite().SendError(QStringLiteral("Ending on request: the unsaved test could not be saved: %1").arg(AError));
   return false;
+}
+
+TEndWithWork::TEndWithWork(TUnsavedWork AWork, std::function<QString()> AFolder, QWidget* ABoxParent,
+                           std::function<void()> AEnd)
+  : FWork(std::move(AWork)), FFolder(std::move(AFolder)), FBoxParent(ABoxParent), FEnd(std::move(AEnd))
+{
+}
+
+TEndWithWork::~TEndWithWork() { Startup::ForgetWorkNotKept(); }
+
+void TEndWithWork::Request()
+{
+  FPending = true;
+  TryToEnd();
+}
+
+bool TEndWithWork::WaitForOpenBox()
+{
+  if (FInBox)
+    return true;
+  // Another message box: its answer comes first, then the request is carried out.
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box)
+    return false;
+  if (!FWaiting) {
+    FWaiting = true;
+    QPointer<TEndWithWork> self(this);
+    auto resume = [self] {
+      if (!self || !self->FWaiting)
+        return;
+      self->FWaiting = false;
+      // After the box's own code has gone on with its answer.
+      QTimer::singleShot(0, self, [self] {
+        if (self)
+          self->TryToEnd();
+      });
+    };
+    connect(box, &QDialog::finished, this, resume);
+    connect(box, &QObject::destroyed, this, resume);
+  }
+  return true;
+}
+
+void TEndWithWork::TryToEnd()
+{
+  while (FPending) {
+    if (WaitForOpenBox())
+      return;
+    FPending = false;
+    QString error;
+    if (SaveBeforeEnding(FWork, FFolder ? FFolder() : QString(), error)) {
+      Startup::ForgetWorkNotKept();
+      if (FEnd)
+        FEnd();
+      return;
+    }
+    // The newer start that asked is waiting to hear of it.
+    Startup::NoteWorkNotKept(error);
+    FInBox = true;
+    Seams().ErrorBox(FBoxParent, QCoreApplication::translate("TvStartup",
+                                                             "The program was asked to end, but the open test could "
+                                                             "not be saved, so the program keeps running.\n\n%1")
+                                     .arg(error));
+    FInBox = false;
+    // A request that came while the box was open is carried out now.
+  }
 }

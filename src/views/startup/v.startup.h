@@ -7,7 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "svc.i18n.h"
+#include "svc.img.h"
+#include "svc.option.h"
+
 #include <functional>
+#include <vector>
 
 class QApplication;
 class QSocketNotifier;
@@ -19,12 +24,75 @@ namespace Startup {
 // The name of the single-instance lock.
 inline constexpr const char* InstanceLockName = "vantoga_mutex";
 
+// One step of what the program sets up before its windows: what it creates, and what its end
+// destroys (nothing when empty).
+struct TModuleStep {
+  QString Name;
+  std::function<void()> Initialize;
+  std::function<void()> Finalize;
+};
+// The program's steps, in the order each relies on the ones before: the router and class
+// registries, the logger registry, the model objects, the fixed-width font, the drag cursor, the
+// ribbon command table.
+std::vector<TModuleStep> ModuleSteps();
+
+// Runs the steps' initialisations in order, and their finalisations in the reverse order when it
+// is destroyed. A step that fails ends the ones before it, in reverse, and the error passes on.
+// AObserver, when set, hears of each step after it was initialised (true) and before it is
+// finalised (false).
+class TModules {
+public:
+  using TObserver = std::function<void(const QString& AStep, bool AInitialized)>;
+  explicit TModules(std::vector<TModuleStep> ASteps = ModuleSteps(), TObserver AObserver = {});
+  ~TModules();
+  TModules(const TModules&) = delete;
+  TModules& operator=(const TModules&) = delete;
+
+private:
+  void FinalizeFrom(std::size_t ACount);
+
+  std::vector<TModuleStep> FSteps;
+  TObserver FObserver;
+  std::size_t FInitialized = 0;
+};
+
+// The services of the main block, created in this order before any window: localisation, options,
+// images. The settings services are reachable through the accessors exactly while they exist. An
+// error while they read their settings is written to the log and shown in the standard error box,
+// and the start goes on.
+class TServices {
+public:
+  TServices();
+  ~TServices();
+  TServices(const TServices&) = delete;
+  TServices& operator=(const TServices&) = delete;
+
+private:
+  // First, so that it is in force while the services are created.
+  struct TCreateErrorScope {
+    TCreateErrorScope();
+    ~TCreateErrorScope();
+  } FCreateErrors;
+
+public:
+  TsvcI18n I18n;
+  TsvcOption Option;
+  TsvcImg Img;
+};
+
+// What the program cannot write in the user's home: no log in the state folder, no document
+// folders. One line each; empty when both are fine.
+QStringList HomeProblems(const TsvcOption& AOption);
+// The text of the one box that tells the user; empty for no problems.
+QString HomeProblemsMessage(const QStringList& AProblems);
+
 // How long a start waits for ended instances to save their work and let go of the lock.
 inline constexpr int InstanceLockWaitMs = 5000;
 
 // Takes ALock; when another instance holds it, asks every other instance of this user running
-// AExeName to end and waits up to AWaitMs for the lock. Start-up goes on either way: false only
-// says that the lock is not held.
+// AExeName to end and waits up to AWaitMs for the lock, or until an ended instance has noted that
+// it could not save its test and stays. Start-up goes on either way: false only says that the lock
+// is not held.
 bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs = InstanceLockWaitMs);
 
 // The program's executable file name without folder ("vantoga").
@@ -49,6 +117,16 @@ void NoteKeptFile(const QString& APath);
 QStringList TakeKeptFiles();
 // The text that tells the user where the files are; empty for none.
 QString KeptFilesMessage(const QStringList& AFiles);
+
+// The note of an instance that was asked to end but could not save its test and stays: one per
+// running instance, beside the single-instance lock, holding the reason.
+QString WorkNotKeptNote(qint64 APid);
+void NoteWorkNotKept(const QString& AReason);
+void ForgetWorkNotKept();
+// The reasons noted by instances that still run (not this one); every note is removed.
+QStringList TakeWorkNotKept();
+// The text that tells the user that older windows keep tests they could not save; empty for none.
+QString WorkNotKeptMessage(const QStringList& AReasons);
 
 // For driving the program from outside (the end-to-end test): while the environment names a
 // file in VANTOGA_WIDGET_MAP, the screen rectangle of every visible widget that has an object name
@@ -99,3 +177,32 @@ struct TUnsavedWork {
 // left to lose, so the program may end. On failure the reason goes to AError and the program has
 // to keep running.
 bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString& AError);
+
+// Ending on request while the main window is open. The unsaved test is kept first and then AEnd
+// runs; when the test cannot be saved the program stays, notes that for the newer start and says
+// why in the error box. A request that comes while a message box is open (that one or any other)
+// is kept and carried out once the box has closed.
+class TEndWithWork : public QObject {
+  Q_OBJECT
+
+public:
+  TEndWithWork(TUnsavedWork AWork, std::function<QString()> AFolder, QWidget* ABoxParent, std::function<void()> AEnd);
+  ~TEndWithWork() override;
+
+  // The request to end (TEndRequest::OnEndRequest).
+  void Request();
+  // A request waits for a message box to close.
+  bool Pending() const { return FPending; }
+
+private:
+  void TryToEnd();
+  bool WaitForOpenBox();
+
+  TUnsavedWork FWork;
+  std::function<QString()> FFolder;
+  QWidget* FBoxParent;
+  std::function<void()> FEnd;
+  bool FInBox = false;
+  bool FPending = false;
+  bool FWaiting = false;
+};

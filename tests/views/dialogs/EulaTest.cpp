@@ -44,17 +44,18 @@ TEST_F(Eula, AgreeingStoresItAndThenTheAgreementOffersOnlyOk)
   EXPECT_TRUE(FOption.EulaAgreed());
 }
 
-TEST_F(Eula, ShowsTheAgreementInTheCurrentLanguage)
+TEST_F(Eula, ShowsTheFiveLinesOfTheAgreementInTheCurrentLanguage)
 {
   TvEula eula(&FOption);
   EXPECT_EQ(eula.windowTitle(), QStringLiteral("Tessaly - End User License Agreement"));
-  const QStringList lines = eula.MemoEula()->toPlainText().split(u'\n');
-  ASSERT_GT(lines.size(), 6);
-  EXPECT_EQ(lines.mid(0, 5), (QStringList{"Vornhalt Tessaly", "", "End User License Agreement", "", "NOTICE TO USER: --------"}));
+  EXPECT_EQ(eula.MemoEula()->toPlainText().split(u'\n'),
+            (QStringList{"Vornhalt Tessaly", "", "End User License Agreement", "", "NOTICE TO USER: --------"}));
   EXPECT_TRUE(eula.MemoEula()->isReadOnly());
 
+  // The program's own German translation, then one of the test's over the label.
   FI18n.SetCulture(CultureNamed("de-DE"));
   Translate({{"Review and accept the Software License Terms", "Lesen und akzeptieren Sie die Lizenzbedingungen"}});
   EXPECT_EQ(eula.findChild<QLabel*>("Label1")->text(), QStringLiteral("Lesen und akzeptieren Sie die Lizenzbedingungen"));
-  EXPECT_TRUE(eula.MemoEula()->toPlainText().contains(QStringLiteral("Endbenutzer-Lizenzvertrag")));
+  EXPECT_EQ(eula.MemoEula()->toPlainText().split(u'\n'),
+            (QStringList{"Vornhalt Tessaly", "", "Endbenutzer-Lizenzvertrag", "", "HINWEIS AN DEN BENUTZER: --------"}));
 }

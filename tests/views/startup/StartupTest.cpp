@@ -1,8 +1,16 @@
 #include "v.startup.h"
 
+#include "CursorTable.h"
 #include "Exceptions.h"
+#include "FormatSettings.h"
+#include "LogCapture.h"
 #include "NamedLock.h"
+#include "RegIniFile.h"
+#include "ScriptedSeams.h"
 #include "TestEnvironment.h"
+#include "mCodeSite.h"
+#include "mvw.Services.h"
+#include "svc.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +19,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include <unistd.h>
 
@@ -199,4 +211,331 @@ TEST_F(StartupTest, TheWidgetMapListsVisibleNamedWidgetsOfEachWindowOnce)
   EXPECT_EQ(lines.filter(QStringLiteral("\tField\t")).size(), 1);
   EXPECT_TRUE(lines.filter(QStringLiteral("\tField\t")).value(0).startsWith(QStringLiteral("Dialog\t")));
   EXPECT_EQ(lines.filter(QStringLiteral("Dialog\tQWidget\tQWidget\t")).size(), 1) << "an unnamed window goes by its class";
+}
+
+namespace {
+
+// Which of the modules' products exist: the router, the logger registry, the model objects, the
+// drag cursor.
+QString ModulesState()
+{
+  QString state;
+  state += VwRouter() && VwClassList() && VwClassList2() ? u'R' : u'-';
+  state += TCodeSiteLoggerFactory::HasRegistry() ? u'L' : u'-';
+  state += GlobalContainer().Built() ? u'M' : u'-';
+  state += Cursors().Get(crDragCopy) ? u'C' : u'-';
+  return state;
+}
+
+}  // namespace
+
+TEST_F(StartupTest, TheModulesComeUpInTheirOrderAndGoInTheReverseOrder)
+{
+  GlobalContainer().Clear();
+  TCodeSiteLoggerFactory::DestroyRegistry();
+  ASSERT_EQ(ModulesState(), QStringLiteral("----"));
+  QStringList trace;
+  {
+    const Startup::TModules modules(Startup::ModuleSteps(), [&trace](const QString& AStep, bool AInitialized) {
+      trace << QStringLiteral("%1 %2 %3").arg(QChar(AInitialized ? u'+' : u'-')).arg(AStep, ModulesState());
+    });
+    const QCursor* cursor = Cursors().Get(crDragCopy);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32)) << "the program's own picture, not a stand-in";
+    EXPECT_EQ(cursor->hotSpot(), QPoint(1, 1));
+  }
+  EXPECT_EQ(trace, (QStringList{
+                       "+ router and class registries R---",
+                       "+ logger registry RL--",
+                       "+ model objects RLM-",
+                       "+ fixed-width font RLM-",
+                       "+ drag cursor RLMC",
+                       "+ ribbon command table RLMC",
+                       "- ribbon command table RLMC",
+                       "- drag cursor RLMC",
+                       "- fixed-width font RLM-",
+                       "- model objects RLM-",
+                       "- logger registry RL--",
+                       "- router and class registries R---",
+                   }));
+  EXPECT_EQ(ModulesState(), QStringLiteral("----"));
+  TCodeSiteLoggerFactory::CreateRegistry();
+}
+
+TEST_F(StartupTest, AFailingModuleEndsTheOnesBeforeItInReverse)
+{
+  QStringList trace;
+  auto step = [&trace](const QString& AName, bool AFails) {
+    return Startup::TModuleStep{AName,
+                                [&trace, AName, AFails] {
+                                  if (AFails)
+                                    throw Exception(AName + QStringLiteral(" failed"));
+                                  trace << AName;
+                                },
+                                [&trace, AName] { trace << QStringLiteral("~") + AName; }};
+  };
+  try {
+    const Startup::TModules modules({step("a", false), step("b", false), step("c", true), step("d", false)});
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("c failed"));
+  }
+  EXPECT_EQ(trace, (QStringList{"a", "b", "~b", "~a"}));
+}
+
+TEST_F(StartupTest, TheServicesComeFirstAndAGarbledSettingIsShownLoggedAndPassedOver)
+{
+  QTemporaryDir settings;
+  const TRegIniRootScope root(settings.path());
+  const TFormatSettingsScope format(FormatSettings());
+  const QLocale locale;
+  {
+    TRegIniFile store;
+    store.SetPath(QStringLiteral("\\Vornhalt\\Tessaly\\i18n"));
+    store.WriteString(QStringLiteral("Common"), QStringLiteral("CultureIdx"), QStringLiteral("abc"));
+  }
+  ScriptedSeams seams;
+  TLogCapture log;
+  {
+    const Startup::TServices services;
+    EXPECT_EQ(seams.Errors, QStringList{QStringLiteral("'abc' is not a valid integer value")});
+    ASSERT_EQ(log.Count(TLogKind::Error), 1);
+    EXPECT_EQ(log.Entries().back().Text, QStringLiteral("'abc' is not a valid integer value"));
+    // The start went on: every service exists and can be reached.
+    EXPECT_EQ(GetI18nService(), &services.I18n);
+    EXPECT_EQ(GetOptionService(), &services.Option);
+    EXPECT_FALSE(services.Option.EulaAgreed());
+    EXPECT_EQ(services.Img.x16.Count(), 1);
+  }
+  EXPECT_EQ(GetI18nService(), nullptr);
+  EXPECT_EQ(GetOptionService(), nullptr);
+  // The box belongs to the start only.
+  {
+    const TsvcI18n later;
+  }
+  EXPECT_EQ(seams.Errors.size(), 1);
+  QLocale::setDefault(locale);
+}
+
+TEST_F(StartupTest, AnUnwritableHomeIsToldInOneBoxOfWhatCannotBeWritten)
+{
+  QTemporaryDir root;
+  QFile blocker(root.filePath(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  // A folder below a file can be made by nobody, not even by an administrator.
+  const QString blocked = root.filePath(QStringLiteral("file/sub"));
+  const QByteArray formerState = qgetenv("XDG_STATE_HOME");
+  struct Case {
+    const char* Name;
+    bool StateBlocked;
+    bool DocumentsBlocked;
+    QStringList Expected;
+  };
+  const Case cases[] = {
+      {"all writable", false, false, {}},
+      {"no log", true, false, {"No log can be kept in %1/vantoga."}},
+      {"no documents", false, true, {"The document folders cannot be made in %2/Vornhalt/Tessaly."}},
+      {"neither", true, true,
+       {"No log can be kept in %1/vantoga.", "The document folders cannot be made in %2/Vornhalt/Tessaly."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString state = c.StateBlocked ? blocked : root.filePath(QStringLiteral("state"));
+    const QString documents = c.DocumentsBlocked ? blocked : root.filePath(QStringLiteral("Documents"));
+    qputenv("XDG_STATE_HOME", state.toLocal8Bit());
+    const TsvcOption option(documents);
+    QStringList expected;
+    for (const QString& line : c.Expected)
+      expected << QString(line).replace(QStringLiteral("%1"), state).replace(QStringLiteral("%2"), documents);
+    const QStringList problems = Startup::HomeProblems(option);
+    EXPECT_EQ(problems, expected);
+    const QString message = Startup::HomeProblemsMessage(problems);
+    EXPECT_EQ(message.isEmpty(), expected.isEmpty());
+    for (const QString& line : expected)
+      EXPECT_TRUE(message.contains(line));
+  }
+  qputenv("XDG_STATE_HOME", formerState);
+}
+
+namespace {
+
+// An instance of a program under a name of its own that runs until the test ends it.
+class TOtherInstance {
+public:
+  TOtherInstance()
+  {
+    FProcess.start(QStandardPaths::findExecutable(QStringLiteral("cat")), {});
+    FProcess.waitForStarted(5000);
+  }
+  ~TOtherInstance()
+  {
+    FProcess.closeWriteChannel();
+    FProcess.waitForFinished(5000);
+  }
+  qint64 Pid() const { return FProcess.processId(); }
+
+private:
+  QProcess FProcess;
+};
+
+void WriteNote(const QString& APath, const QString& AText)
+{
+  QFile note(APath);
+  ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+  note.write(AText.toUtf8());
+}
+
+}  // namespace
+
+TEST_F(StartupTest, TheNewerStartHearsOnlyFromOlderInstancesThatStillRun)
+{
+  TOtherInstance running;
+  ASSERT_GT(running.Pid(), 0);
+  qint64 ended = 0;
+  {
+    TOtherInstance gone;
+    ended = gone.Pid();
+  }
+  WriteNote(Startup::WorkNotKeptNote(running.Pid()), QStringLiteral("Permission denied"));
+  WriteNote(Startup::WorkNotKeptNote(ended), QStringLiteral("an old note"));
+  // This instance's own note is not news to itself.
+  Startup::NoteWorkNotKept(QStringLiteral("its own"));
+
+  const QStringList reasons = Startup::TakeWorkNotKept();
+  EXPECT_EQ(reasons, QStringList{QStringLiteral("Permission denied")});
+  EXPECT_TRUE(Startup::WorkNotKeptMessage(reasons).contains(QStringLiteral("could not save its test")));
+  EXPECT_TRUE(Startup::WorkNotKeptMessage({}).isEmpty());
+  EXPECT_FALSE(QFile::exists(Startup::WorkNotKeptNote(running.Pid())));
+  EXPECT_FALSE(QFile::exists(Startup::WorkNotKeptNote(ended)));
+  EXPECT_TRUE(QFile::exists(Startup::WorkNotKeptNote(QCoreApplication::applicationPid())));
+  Startup::ForgetWorkNotKept();
+  EXPECT_FALSE(QFile::exists(Startup::WorkNotKeptNote(QCoreApplication::applicationPid())));
+}
+
+TEST_F(StartupTest, TheNewerStartStopsWaitingOnceTheHolderNotesThatItStays)
+{
+  TOtherInstance holder;
+  ASSERT_GT(holder.Pid(), 0);
+  TNamedLock held(QStringLiteral("vantoga_test_stay_lock"));
+  ASSERT_TRUE(held.TryLock());
+  // A note from before the request does not count: the start clears it, then the holder notes
+  // afresh that it stays.
+  const QString note = Startup::WorkNotKeptNote(holder.Pid());
+  WriteNote(note, QStringLiteral("stale"));
+  std::atomic<bool> done = false;
+  std::thread holderSide([&] {
+    while (QFile::exists(note) && !done)
+      std::this_thread::yield();
+    if (!done) {
+      QFile fresh(note);
+      if (fresh.open(QIODevice::WriteOnly))
+        fresh.write("Permission denied");
+    }
+  });
+  TNamedLock lock(QStringLiteral("vantoga_test_stay_lock"));
+  QElapsedTimer timer;
+  timer.start();
+  const bool taken = Startup::TakeInstanceLock(lock, QStringLiteral("vtg-no-such-program"), 60000);
+  const qint64 waited = timer.elapsed();
+  done = true;
+  holderSide.join();
+  EXPECT_FALSE(taken);
+  EXPECT_LT(waited, 30000) << "waited for the whole time although the holder said it stays";
+  EXPECT_EQ(Startup::TakeWorkNotKept(), QStringList{QStringLiteral("Permission denied")});
+}
+
+namespace {
+
+// Ending with a window open, with a save that fails a given number of times.
+struct EndFixture {
+  int Failures = 0;
+  int Saves = 0;
+  int Ends = 0;
+  QTemporaryDir Folder;
+  TEndWithWork End{{[] { return true; },
+                    [this](const QString& AFolder) {
+                      ++Saves;
+                      if (Failures > 0) {
+                        --Failures;
+                        throw Exception(QStringLiteral("Permission denied"));
+                      }
+                      return QDir(AFolder).filePath(QStringLiteral("Unsaved.qdf"));
+                    }},
+                   [this] { return Folder.path(); },
+                   nullptr,
+                   [this] { ++Ends; }};
+};
+
+}  // namespace
+
+TEST_F(StartupTest, AnInstanceThatCannotSaveStaysSaysWhyAndTellsTheNewerStart)
+{
+  ScriptedSeams seams;
+  EndFixture f;
+  f.Failures = 1;
+  f.End.Request();
+  EXPECT_EQ(f.Ends, 0);
+  ASSERT_EQ(seams.Errors.size(), 1);
+  EXPECT_TRUE(seams.Errors[0].contains(QStringLiteral("Permission denied")));
+  QFile note(Startup::WorkNotKeptNote(QCoreApplication::applicationPid()));
+  ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+  EXPECT_EQ(note.readAll(), QByteArray("Permission denied"));
+  note.close();
+
+  // Once it can save, the next request ends it and the note goes.
+  f.End.Request();
+  EXPECT_EQ(f.Ends, 1);
+  EXPECT_EQ(seams.Errors.size(), 1);
+  EXPECT_FALSE(note.exists());
+  EXPECT_EQ(Startup::TakeKeptFiles(), QStringList{QDir(f.Folder.path()).filePath(QStringLiteral("Unsaved.qdf"))});
+}
+
+TEST_F(StartupTest, ARequestWhileItsOwnBoxIsOpenIsCarriedOutWhenTheBoxCloses)
+{
+  EndFixture f;
+  f.Failures = 1;
+  QStringList boxes;
+  TvSeams script;
+  script.ErrorBox = [&](QWidget*, const QString& AMessage) {
+    boxes << AMessage;
+    // Another request (a newer start) arrives while the box is open.
+    if (boxes.size() == 1) {
+      f.End.Request();
+      EXPECT_EQ(f.Ends, 0) << "nothing happens while the box is open";
+      EXPECT_EQ(f.Saves, 1);
+      EXPECT_TRUE(f.End.Pending());
+    }
+  };
+  const TvScopedSeams seams(script);
+  f.End.Request();
+  EXPECT_EQ(boxes.size(), 1);
+  EXPECT_EQ(f.Saves, 2);
+  EXPECT_EQ(f.Ends, 1);
+  EXPECT_FALSE(f.End.Pending());
+}
+
+TEST_F(StartupTest, ARequestWhileAnyMessageBoxIsOpenWaitsForItsAnswer)
+{
+  ScriptedSeams seams;
+  EndFixture f;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("vantoga"), QStringLiteral("All contents will be deleted. Are you sure?"),
+                  QMessageBox::Yes | QMessageBox::No);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &box);
+
+  f.End.Request();
+  f.End.Request();  // twice: still one end
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.Saves, 0);
+  EXPECT_EQ(f.Ends, 0);
+  EXPECT_TRUE(f.End.Pending());
+
+  box.done(QMessageBox::No);
+  QTRY_COMPARE(f.Ends, 1);
+  EXPECT_EQ(f.Saves, 1);
+  EXPECT_FALSE(f.End.Pending());
+  EXPECT_TRUE(seams.Errors.isEmpty());
+  Startup::TakeKeptFiles();
 }

@@ -7,8 +7,8 @@
 
 class QWidget;
 
-// Runs AStep; an exception is shown through Seams().ErrorBox with its message. True when AStep
-// ended normally.
+// Runs AStep; an exception is written to the log and shown through Seams().ErrorBox with its
+// message. True when AStep ended normally.
 bool GuardedRun(QWidget* AParent, const std::function<void()>& AStep);
 
 // The message shown for the exception being handled (call inside a catch block).

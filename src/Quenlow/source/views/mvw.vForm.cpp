@@ -3,9 +3,13 @@
 #include "mvw.vSeams.h"
 
 #include "CodeSiteLogger.h"
+#include "Exceptions.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -190,6 +194,168 @@ void TvForm::AutoTabOrder()
 int TvForm::vCnt() { return static_cast<int>(Registry().size()); }
 
 TvForm* TvForm::RegisteredView(const QString& AClassName) { return Registry().value(AClassName).data(); }
+
+bool TvForm::ExistsForms(const QString& AvFormName) { return Registry().contains(AvFormName); }
+
+bool TvForm::ExistsForms(const QMetaObject& AvFormClass) { return ExistsForms(QString::fromLatin1(AvFormClass.className())); }
+
+TvForm* TvForm::GetVNames(const QString& Name)
+{
+  const auto entry = Registry().constFind(Name);
+  if (entry == Registry().cend())
+    throw EListError::ItemNotFound();
+  return entry->data();
+}
+
+TvForm* TvForm::GetVClasses(const QMetaObject& AClass) { return GetVNames(QString::fromLatin1(AClass.className())); }
+
+void TvForm::EnumControls(QWidget* AContainer, const std::function<void(QWidget*, const QString&)>& AProc)
+{
+  if (!AContainer)
+    return;
+  for (QObject* object : AContainer->children()) {
+    auto* control = qobject_cast<QWidget*>(object);
+    if (!control || control->isWindow())
+      continue;
+    if (AProc)
+      AProc(control, control->objectName());
+    EnumControls(control, AProc);
+  }
+}
+
+namespace {
+
+// The one window whose painting is held back, as the platform allows one at a time.
+QPointer<QWidget>& LockedWindow()
+{
+  static QPointer<QWidget> window;
+  return window;
+}
+
+}  // namespace
+
+void TvForm::BeginUpdate()
+{
+  if (!isVisible() || !isEnabled())
+    return;
+  QWidget* target = window();
+  QPointer<QWidget>& locked = LockedWindow();
+  FLockWindowsUpdate = !locked || locked == target;
+  if (FLockWindowsUpdate) {
+    locked = target;
+    target->setUpdatesEnabled(false);
+  }
+}
+
+void TvForm::EndUpdate()
+{
+  if (!FLockWindowsUpdate)
+    return;
+  QPointer<QWidget>& locked = LockedWindow();
+  if (locked)
+    locked->setUpdatesEnabled(true);
+  locked = nullptr;
+}
+
+void TvForm::SetEnableDropdownFiles(bool Value)
+{
+  if (Value == FEnableDropdownFiles)
+    return;
+  FEnableDropdownFiles = Value;
+  setAcceptDrops(Value);
+}
+
+void TvForm::DropFiles(int, const QStringList&) {}
+
+QStringList TvForm::DroppedFiles(const QList<QUrl>& AUrls, const QString& AExt)
+{
+  QStringList files;
+  for (const QUrl& url : AUrls) {
+    const QString path = url.toLocalFile();
+    if (path.isEmpty())
+      continue;
+    // The extension is the file name's last dot and what follows; a folder's dots do not count.
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString ext = dot < 0 ? QString() : name.mid(dot);
+    if (!AExt.isEmpty() && ext != AExt)
+      continue;
+    if (!files.contains(path))
+      files.append(path);
+  }
+  std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+    const int byText = a.compare(b, Qt::CaseInsensitive);
+    return byText != 0 ? byText < 0 : a < b;
+  });
+  return files;
+}
+
+void TvForm::dragEnterEvent(QDragEnterEvent* AEvent)
+{
+  if (FEnableDropdownFiles && AEvent->mimeData()->hasUrls())
+    AEvent->acceptProposedAction();
+  else
+    QWidget::dragEnterEvent(AEvent);
+}
+
+void TvForm::dragMoveEvent(QDragMoveEvent* AEvent)
+{
+  if (FEnableDropdownFiles && AEvent->mimeData()->hasUrls())
+    AEvent->acceptProposedAction();
+  else
+    QWidget::dragMoveEvent(AEvent);
+}
+
+void TvForm::dropEvent(QDropEvent* AEvent)
+{
+  if (!FEnableDropdownFiles || !AEvent->mimeData()->hasUrls()) {
+    QWidget::dropEvent(AEvent);
+    return;
+  }
+  AEvent->acceptProposedAction();
+  const QStringList files = DroppedFiles(AEvent->mimeData()->urls(), FDropDownFileExt);
+  // A drop is an event of the window system: nothing may escape into the event loop.
+  try {
+    DropFiles(static_cast<int>(files.size()), files);
+  } catch (const Exception& e) {
+    CodeSite().SendError(e.Message());
+  } catch (const std::exception& e) {
+    CodeSite().SendError(QString::fromUtf8(e.what()));
+  }
+}
+
+void TvForm::PlaceOnParent(QWidget* ATarget)
+{
+  PlaceOn(this, ATarget);
+  DoPlaceOnParent();
+}
+
+void TvForm::PlaceOnParent(TvForm* AParent)
+{
+  QWidget* target = nullptr;
+  if (AParent && !AParent->objectName().isEmpty()) {
+    for (QWidget* control : AParent->findChildren<QWidget*>()) {
+      // Never into this view itself or one of its own controls.
+      if (control == this || isAncestorOf(control) || control->isWindow())
+        continue;
+      if (control->objectName().endsWith(AParent->objectName(), Qt::CaseSensitive)) {
+        target = control;
+        break;
+      }
+    }
+  }
+  PlaceOnParent(target);
+}
+
+void TvForm::PlaceOnParent(const QMetaObject& AParentClass) { PlaceOnParent(GetVClasses(AParentClass)); }
+
+void TvForm::PlaceOnParent(const QString& AParentClassName) { PlaceOnParent(GetVNames(AParentClassName)); }
+
+void TvForm::DoPlaceOnParent()
+{
+  if (FOnPlaceOnParent)
+    FOnPlaceOnParent();
+}
 
 void TvForm::RegisterView()
 {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +16,10 @@
 
 class QAction;
 class QDialog;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+struct QMetaObject;
 
 class TvForm : public QWidget {
   Q_OBJECT
@@ -71,6 +77,49 @@ public:
   // views read as nullptr.
   static int vCnt();
   static TvForm* RegisteredView(const QString& AClassName);
+  // Whether the registry holds a view of that class name, or of that class.
+  static bool ExistsForms(const QString& AvFormName);
+  static bool ExistsForms(const QMetaObject& AvFormClass);
+  // The registered view of that class name, or of that class (nullptr when it has been
+  // destroyed); EListError "Item not found" for a class never registered.
+  static TvForm* GetVNames(const QString& Name);
+  static TvForm* GetVClasses(const QMetaObject& AClass);
+
+  // Calls AProc with every control inside AContainer and its name: depth-first in child order,
+  // each control before its own children. Windows of their own are not part of it.
+  static void EnumControls(QWidget* AContainer, const std::function<void(QWidget* AControl, const QString& AName)>& AProc);
+
+  // Stops the window of this view from painting until EndUpdate, when the view can take the
+  // focus and no other window is locked; LockWindowsUpdate() tells whether it was locked.
+  void BeginUpdate();
+  // Lets the locked window paint again when BeginUpdate locked it; the flag stays as it was.
+  void EndUpdate();
+  bool LockWindowsUpdate() const { return FLockWindowsUpdate; }
+
+  // Accepting local files dropped onto the view; off after creation.
+  bool EnableDropdownFiles() const { return FEnableDropdownFiles; }
+  void SetEnableDropdownFiles(bool Value);
+  // Only files with this extension (with its dot, letter case counting) are passed on; empty
+  // for every file.
+  const QString& DropDownFileExt() const { return FDropDownFileExt; }
+  void SetDropDownFileExt(const QString& Value) { FDropDownFileExt = Value; }
+  // Receives the dropped files that were kept, sorted, and their number; does nothing here.
+  virtual void DropFiles(int ACount, const QStringList& AFiles);
+  // The files of a drop that DropFiles receives: the local ones whose extension is AExt (any
+  // when it is empty), sorted, each once.
+  static QStringList DroppedFiles(const QList<QUrl>& AUrls, const QString& AExt);
+
+  // Called by DoPlaceOnParent after PlaceOnParent has placed the view.
+  std::function<void()> FOnPlaceOnParent;
+  // Embeds this view into ATarget (as PlaceOn does), then calls DoPlaceOnParent.
+  void PlaceOnParent(QWidget* ATarget);
+  // The same into the first control inside AParent, in child order, whose object name ends with
+  // AParent's; none found places the view as a window of its own.
+  void PlaceOnParent(TvForm* AParent);
+  // The same with the parent looked up in the registry (EListError when it is not there).
+  void PlaceOnParent(const QMetaObject& AParentClass);
+  void PlaceOnParent(const QString& AParentClassName);
+  virtual void DoPlaceOnParent();
 
 protected:
   bool event(QEvent* AEvent) override;
@@ -79,6 +128,10 @@ protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
   // Sets every text the user sees again; called on a language change.
   virtual void RetranslateUi() {}
+  // Dropped files, while EnableDropdownFiles is on.
+  void dragEnterEvent(QDragEnterEvent* AEvent) override;
+  void dragMoveEvent(QDragMoveEvent* AEvent) override;
+  void dropEvent(QDropEvent* AEvent) override;
 
 private:
   static bool RunModal(std::unique_ptr<TvForm> AView, QWidget* AOwner);
@@ -86,6 +139,9 @@ private:
 
   bool FRegistered = false;
   bool FTabOrderDone = false;
+  bool FLockWindowsUpdate = false;
+  bool FEnableDropdownFiles = false;
+  QString FDropDownFileExt;
 };
 
 // A modal view that Esc cancels, through its Esc action.
