@@ -249,8 +249,11 @@ void TvMain::ActionFmtExecute(QAction* ASender)
 // so its indicator names what the next click places on the new plate.
 void TvMain::RestartLayoutGroup()
 {
-  if (FRawdataFmt)
-    FRawdataFmt->UpdateItrPanels();
+  if (!FRawdataFmt)
+    return;
+  FRawdataFmt->UpdateItrPanels();
+  // Starting a group enables the formatter; clicks place wells only while the editor is open.
+  GetRawdataFormater().SetEnabled(FmtPanelShown());
 }
 
 void TvMain::ActionFmtManualExecute()
