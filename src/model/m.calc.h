@@ -105,6 +105,8 @@ public:
   bool GetQcResult(TStdInt Index) const;
 
   bool HasResult() const { return FHasResult; }
+  // Both lines were fitted with finite coefficients: only then can a subject OD be converted.
+  bool LineFitted() const { return FLineFitted; }
   TFormulaCalc& ChartFormula() { return *FChartFormula; }
   const TFormulaCalc& ChartFormula() const { return *FChartFormula; }
   TFormulaCalc& Formula() { return *FFormula; }
@@ -144,6 +146,7 @@ private:
   std::vector<double> FCV;
   TErrorSet FErCode = TErrorSet::All();
   bool FHasResult = false;
+  bool FLineFitted = false;
   bool FExecuted = false;  // since the last Clear
 };
 

@@ -84,6 +84,7 @@ void TStdCalc::Clear()
   FCV.clear();
   FErCode = TErrorSet::All();
   FHasResult = false;
+  FLineFitted = false;
   FExecuted = false;
   if (OnClear)
     OnClear();
@@ -183,6 +184,7 @@ bool TStdCalc::Execute()
     CodeSite().SendError(QString::fromUtf8(e.what()));
   }
 
+  FLineFitted = fitted && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);
   // Without both lines, or with a value that is not finite, the standards cannot be valid.
   // R has no tolerance: 0.98 fails.
   if (!fitted || !AllFinite(spreads) || !(FChartFormula->CorrelCoef() > 0.98)) {

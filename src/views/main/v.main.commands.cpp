@@ -333,8 +333,7 @@ void TvMain::ActionCalcExecute()
     UpdateResultActions();
     throw;
   }
-  // The page is shown also when its tab is hidden again below: the verdicts of failing
-  // standards stay in view.
+  // Failing standards are shown too, with their verdicts.
   SetCurrentPage(pgStdResult);
   UpdateResultActions();
 }

@@ -200,8 +200,8 @@ void TvMain::CreateComponents()
   PanelNoProp->hide();
   outer->addWidget(PanelNoProp);
 
-  // The pages. The tab bar and the pages are apart, so a page can be shown while its tab is
-  // hidden (a calculation whose standards failed still shows its verdicts).
+  // The pages. The tab bar and the pages are apart: the results' tab is hidden while the page
+  // holds no calculation.
   PageControl = new QStackedWidget(this);
   PageControl->setObjectName(QStringLiteral("PageControl"));
 
@@ -437,7 +437,8 @@ void TvMain::UpdateResultActions()
   const TStdCalc& calc = GetStdCalc();
   const bool hasResult = calc.HasResult();
   ActionCalc->setEnabled(GetRawdataContainer().HasStd());
-  SetResultTabVisible(hasResult && calc.Valid());
+  // Also after failing standards: the user can look at "Data" and come back to their verdicts.
+  SetResultTabVisible(hasResult && FStdResult->HasResult());
   for (QAction* action : {ActionSave, ActionSaveAs, ActionPrint, ActionExportResult, ActionExportData})
     action->setEnabled(hasResult);
 }

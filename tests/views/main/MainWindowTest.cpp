@@ -6,6 +6,8 @@
 #include "LogCapture.h"
 #include "mUtils.Windows.Shell.h"
 #include "v.rawdata.grid.h"
+#include "v.mtrlresult.h"
+#include "v.stdresult.h"
 #include "v.rawdatafmt.h"
 #include "v.testproperty.h"
 #include "v.testproperty.inputs.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -313,11 +316,62 @@ TEST_F(MainWindowTest, FailingStandardsShowTheirVerdictsAndPrintSaysWhy)
   ASSERT_TRUE(GetStdCalc().HasResult());
   ASSERT_FALSE(GetStdCalc().Valid());
   EXPECT_EQ(W->CurrentPage(), TvMain::pgStdResult);
-  EXPECT_FALSE(W->ResultTabVisible());
+  EXPECT_TRUE(W->ResultTabVisible());
+  // A look at the plate, and back to the verdicts through their tab.
+  W->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(W.get()));
+  auto* tabs = W->findChild<QTabBar*>(QStringLiteral("PageControlTabs"));
+  ASSERT_NE(tabs, nullptr);
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(TvMain::pgData).center());
+  ASSERT_EQ(W->CurrentPage(), TvMain::pgData);
+  EXPECT_TRUE(W->ResultTabVisible());
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(TvMain::pgStdResult).center());
+  EXPECT_EQ(W->CurrentPage(), TvMain::pgStdResult);
+  EXPECT_FALSE(W->StdResult()->StdValid());
   Run("ActionPrint");
   EXPECT_EQ(Seams.ModalRuns, 0);
   ASSERT_EQ(Seams.Errors.size(), 1);
   EXPECT_TRUE(Seams.Errors[0].contains(QStringLiteral("quality control")));
+}
+
+// One standard set fits no line: the subjects are listed by ID only, on screen and in the
+// export, and never shown with their raw ODs as IU/mL.
+TEST_F(MainWindowTest, WithoutAFittedLineNoSubjectIsConvertedOrInterpreted)
+{
+  Paste(PlateText(true, 6));
+  Default2();
+  ASSERT_EQ(GetRawdataContainer().StdCount(), 1);
+  Calc();
+  ASSERT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  ASSERT_FALSE(GetStdCalc().LineFitted());
+  const TvMtrlResult& grid = *W->MtrlResult();
+  const int subjects = GetRawdataContainer().CellCount();
+  ASSERT_GT(subjects, 0);
+  ASSERT_EQ(grid.MtrlCnt(), subjects);
+  EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("Nil"));
+  EXPECT_TRUE(grid.LabelText().contains(QStringLiteral("No standard curve"))) << grid.LabelText().toStdString();
+  for (int r = 1; r <= subjects; ++r) {
+    EXPECT_EQ(grid.Cells(0, r), GetRawdataContainer().IDs(r - 1));
+    for (int c = 1; c < grid.ColCount(); ++c)
+      EXPECT_EQ(grid.Cells(c, r), QString()) << c << "," << r;
+    EXPECT_FALSE(grid.CellColor(1, r).has_value());
+  }
+  EXPECT_EQ(GetMaterialCalc().GetCollection(mNil)->size(), static_cast<std::size_t>(subjects));
+
+  Run("ActionResultToClipboard");
+  const QStringList lines = Seams.Clipboard.value_or(QString()).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 4 + subjects + 1);
+  for (int r = 1; r <= subjects; ++r) {
+    const QStringList fields = lines[3 + r].split(u'\t');
+    ASSERT_EQ(fields.size(), 9) << r;
+    EXPECT_EQ(fields[0], GetRawdataContainer().IDs(r - 1));
+    EXPECT_EQ(fields[3], QStringLiteral("No"));
+    EXPECT_EQ(fields.mid(4), (QStringList{QString(), QString(), QString(), QString(), QString()})) << r;
+  }
+
+  Run("ActionPrint");
+  EXPECT_EQ(Seams.ModalRuns, 0) << "nothing to print without a curve";
+  ASSERT_EQ(Seams.Errors.size(), 1);
 }
 
 TEST_F(MainWindowTest, ValidStandardsPrintThroughTheReportWindow)
