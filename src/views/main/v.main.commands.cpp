@@ -132,6 +132,7 @@ void TvMain::ActionOpenExecute()
   FDataFileName.clear();
   FModified = false;
   RestartLayoutGroup();
+  ShowModelProperties();
   UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
@@ -194,6 +195,7 @@ void TvMain::ActionFmtLoadExecute()
   FDataFileName.clear();
   FModified = false;
   RestartLayoutGroup();
+  ShowModelProperties();
   UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
@@ -227,6 +229,7 @@ void TvMain::ActionPasteExecute()
     FDataFileName.clear();
     FModified = true;
     RestartLayoutGroup();
+    ShowModelProperties();
     SetCurrentPage(pgData);
   }
 }
@@ -254,6 +257,14 @@ void TvMain::RestartLayoutGroup()
   FRawdataFmt->UpdateItrPanels();
   // Starting a group enables the formatter; clicks place wells only while the editor is open.
   GetRawdataFormater().SetEnabled(FmtPanelShown());
+}
+
+// An open property panel shows the properties of the test now open, so its save never writes back
+// what an earlier test held.
+void TvMain::ShowModelProperties()
+{
+  if (PropertyPanelShown())
+    FTestProperty->Initialize();
 }
 
 void TvMain::ActionFmtManualExecute()
@@ -293,6 +304,7 @@ void TvMain::ActionNewTestExecute()
   plate.AssignProperties(properties);
   FModified = false;
   RestartLayoutGroup();
+  ShowModelProperties();
   SetCurrentPage(pgData);
   UpdateDataActions(false);
   UpdateResultActions();
@@ -307,6 +319,7 @@ void TvMain::ActionClearTestExecute()
   ForgetResults();
   FModified = false;
   RestartLayoutGroup();
+  ShowModelProperties();
   UpdateStatusBar();
   SetCurrentPage(pgData);
   UpdateDataActions(false);

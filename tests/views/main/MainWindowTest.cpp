@@ -511,6 +511,67 @@ TEST_F(MainWindowTest, NewTestKeepsTheEnteredPropertiesForTheEmptyPlate)
   EXPECT_EQ(reread.Properties().FKitBatchNumber, QStringLiteral("KB 9"));
 }
 
+// The open property panel follows every command that replaces the test or its properties; text
+// typed but not saved before the command is gone, and a save writes what the panel shows.
+TEST_F(MainWindowTest, TheOpenPropertyPanelShowsThePropertiesOfTheTestNowOpen)
+{
+  struct Case {
+    const char* Command;
+    std::function<void(MainWindowTest&)> Run;
+  };
+  const Case cases[] = {
+      {"Open", [](MainWindowTest& T) { T.OpenFile(QStringLiteral("props.qdf")); }},
+      {"New Test",
+       [](MainWindowTest& T) {
+         T.Seams.ModalSteps.push_back(EnterProperties(QStringLiteral("R-2"), QStringLiteral("KB 2"), QStringLiteral("New One")));
+         T.Run("ActionNewTest");
+       }},
+      {"Clear All", [](MainWindowTest& T) { T.Run("ActionClearTest"); }},
+      {"Paste", [](MainWindowTest& T) { T.PasteValid(); }},
+      {"Layout Load",
+       [](MainWindowTest& T) {
+         T.Seams.OpenPaths.push_back(T.Path(QStringLiteral("props.qdf")));
+         T.Run("ActionFmtLoad");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Command);
+    GetRawdataContainer().Clear();
+    W = std::make_unique<TvMain>();
+    // A file of another test, with its own properties.
+    PasteValid();
+    TGeneralInfo info = GetRawdataContainer().Properties();
+    info.SetRunNumber(QStringLiteral("R-File"));
+    info.SetKitBatchNumber(QStringLiteral("KB File"));
+    info.SetOperator(QStringLiteral("From File"));
+    GetRawdataContainer().AssignProperties(info);
+    GetRawdataContainer().SaveToFile(Path(QStringLiteral("props.qdf")), true);
+    // The panel open on a test of other properties, a text typed and not saved.
+    info.SetOperator(QStringLiteral("Before"));
+    GetRawdataContainer().AssignProperties(info);
+    Run("ActionTestProperty");
+    ASSERT_TRUE(W->PropertyPanelShown());
+    TvTestProperty& panel = *W->TestProperty();
+    ASSERT_EQ(panel.Inputs().EditOperator->text(), QStringLiteral("Before"));
+    panel.Inputs().EditOperator->setText(QStringLiteral("Typed"));
+
+    Seams.Answers.assign(4, true);
+    c.Run(*this);
+    ASSERT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+    const TGeneralInfo model = GetRawdataContainer().Properties();
+    const bool set = PropertiesEntered(model);
+    EXPECT_EQ(panel.Inputs().EditOperator->text(), set ? model.FOperator : QString());
+    EXPECT_EQ(panel.Inputs().EditTestNum->text(), set ? model.FRunNumber : QString());
+    EXPECT_EQ(panel.Inputs().EditBatchNum->text(), set ? model.FKitBatchNumber : QString());
+    if (panel.ButtonSave()->isEnabled()) {
+      panel.ButtonSave()->click();
+      EXPECT_EQ(GetRawdataContainer().Properties().FOperator, model.FOperator);
+      EXPECT_EQ(GetRawdataContainer().Properties().FRunNumber, model.FRunNumber);
+    }
+    EXPECT_NE(GetRawdataContainer().Properties().FOperator, QStringLiteral("Typed"));
+  }
+}
+
 TEST_F(MainWindowTest, TheBarsLinkOpensThePropertyPanelOnlyForItsOwnTarget)
 {
   Run("ActionClearTest");
