@@ -289,6 +289,18 @@ TSectionValues TRawdataContainer::StdArray() const { return SectionValues(FStds)
 
 TSectionValues TRawdataContainer::MtrlArray() const { return SectionValues(FMtrls); }
 
+std::vector<QStringList> TRawdataContainer::StdPositions() const
+{
+  std::vector<QStringList> positions;
+  for (int key : FStds.Keys()) {
+    QStringList wells;
+    for (const TCellPoint& point : FStds.SectionCells(key).FPoints)
+      wells.append(point.PositionName());
+    positions.push_back(std::move(wells));
+  }
+  return positions;
+}
+
 QStringList TRawdataContainer::IDArray() const
 {
   QStringList ids;

@@ -117,6 +117,8 @@ public:
   // is not a number.
   TSectionValues StdArray() const;
   TSectionValues MtrlArray() const;
+  // The positions of every standard well ("A6"), one list per set in the order of StdArray.
+  std::vector<QStringList> StdPositions() const;
   QStringList IDArray() const;
   // The (position, ID) pairs registered in the subject container.
   std::vector<std::pair<TMatPoint, QString>> MatIDArray() const;

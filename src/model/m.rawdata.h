@@ -43,6 +43,8 @@ struct TCellPoint {
   static TCellPoint Create(const QString& ASrc);
 
   TMatPoint MatPoint() const { return TMatPoint{Col, Row}; }
+  // The well's place as the plate's headers name it: row letter and column number ("A6").
+  QString PositionName() const;
   // Value is a number under the decimal separator in force, within +-3.4e38.
   bool IsNumericValue() const;
   // The number of Value under the separator in force, NaN when IsNumericValue is false.

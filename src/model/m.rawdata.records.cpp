@@ -46,6 +46,8 @@ TCellPoint TCellPoint::Create(int ACol, int ARow, int AIdx, const QString& AValu
   return point;
 }
 
+QString TCellPoint::PositionName() const { return QChar(static_cast<char16_t>(u'A' + Row)) + QString::number(Col + 1); }
+
 bool TCellPoint::IsNumericValue() const { return WellNumber(Value).has_value(); }
 
 double TCellPoint::NumericValue() const

@@ -339,7 +339,7 @@ void TvMain::ActionCalcExecute()
     FStdResult->Initialize();
     // The subjects go through the line just calculated; a failure is logged by the calculation.
     if (!FMtrlResult->Initailize())
-      throw Exception(tr("The subjects could not be calculated."));
+      throw Exception(FMtrlResult->FailureText());
   } catch (...) {
     // A failed calculation leaves nothing to print or export.
     ForgetResults();

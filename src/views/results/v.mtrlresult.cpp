@@ -186,6 +186,23 @@ bool TvMtrlResult::Initailize(double ASlope, double AIntercept)
   return true;
 }
 
+QString TvMtrlResult::FailureText() const
+{
+  const int subject = FMaterialCalc.FailedSubject();
+  if (subject < 0 || subject >= FRawdata.CellCount())
+    return tr("The subjects could not be calculated.");
+  const QString id = FRawdata.IDs(subject);
+  const std::optional<TMaterial> tube = FMaterialCalc.FailedTube();
+  const std::vector<TCellPoint> wells = FRawdata.PointsByIds(subject);
+  if (!tube || static_cast<std::size_t>(*tube) >= wells.size())
+    return tr("Subject %1 could not be calculated.").arg(id);
+  const TCellPoint& well = wells[static_cast<std::size_t>(*tube)];
+  const QString label = FRawdata.MatMaterials(well.Col, well.Row);
+  if (well.NumericValue() <= 0)
+    return tr("Subject %1, well %2 (%3): the OD is 0 or below and has no IU/mL.").arg(id, well.PositionName(), label);
+  return tr("Subject %1, well %2 (%3): the OD gives no IU/mL.").arg(id, well.PositionName(), label);
+}
+
 void TvMtrlResult::PrepareGrid()
 {
   const TCriteriaMaterial tubes = FMaterialCalc.CriteriaMaterial();

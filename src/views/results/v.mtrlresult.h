@@ -41,6 +41,8 @@ public:
   bool Initailize();
   // The same with the line given.
   bool Initailize(double ASlope, double AIntercept);
+  // Why the last Initailize failed: the subject and, where one OD failed, its well.
+  QString FailureText() const;
   // Empties the label and every cell, header included; the counts stay.
   void Clear();
   // A filled grid (Initailize succeeded, no Clear since).

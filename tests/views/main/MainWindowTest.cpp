@@ -374,6 +374,33 @@ TEST_F(MainWindowTest, WithoutAFittedLineNoSubjectIsConvertedOrInterpreted)
   ASSERT_EQ(Seams.Errors.size(), 1);
 }
 
+// A message about a standard or a subject names the well by its position and its label on the
+// plate grid.
+TEST_F(MainWindowTest, CalculationMessagesNameTheWellAsThePlateShowsIt)
+{
+  TRawdataContainer& plate = GetRawdataContainer();
+  PasteValid();
+  Default2();
+  ASSERT_EQ(plate.MatMaterials(5, 0), QStringLiteral("S0"));
+  plate.SetMatValues(5, 0, QStringLiteral("<0.05"));
+  Calc();
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_EQ(Seams.Errors[0], QStringLiteral("Standard S0 in A6 (set 1): the value is not a number."));
+
+  Seams.Errors.clear();
+  Seams.Answers.push_back(true);
+  PasteValid();
+  Default2();
+  plate.SetMatIDs(1, 2, QStringLiteral("Pat 7"));
+  ASSERT_EQ(plate.MatMaterials(1, 2), QStringLiteral("6N")) << plate.MatMaterials(1, 2).toStdString();
+  ASSERT_EQ(plate.MatMaterials(1, 3), QStringLiteral("6A"));
+  plate.SetMatValues(1, 3, QStringLiteral("0"));
+  Calc();
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_EQ(Seams.Errors[0], QStringLiteral("Subject Pat 7, well D2 (6A): the OD is 0 or below and has no IU/mL."));
+  EXPECT_FALSE(GetStdCalc().HasResult());
+}
+
 TEST_F(MainWindowTest, ValidStandardsPrintThroughTheReportWindow)
 {
   CalculatedPlate(true);
