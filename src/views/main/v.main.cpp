@@ -16,6 +16,7 @@
 #include "svc.h"
 #include "v.mtrlresult.h"
 #include "v.rawdata.h"
+#include "v.rawdata.grid.h"
 #include "v.rawdatafmt.h"
 #include "v.rundate.h"
 #include "v.stdresult.h"
@@ -399,7 +400,13 @@ void TvMain::RetranslateUi()
   TranslatorAfterTranslate();
 }
 
-void TvMain::TranslatorAfterTranslate() { GetRawdataContainer().AssignFmtSet(FormatSettings()); }
+void TvMain::TranslatorAfterTranslate()
+{
+  // The plate's numbers follow the new decimal separator; they stay the same numbers, so the
+  // results stay too.
+  if (GetRawdataContainer().AssignFmtSet(FormatSettings()) && FRawdata)
+    FRawdata->Grid()->UpdateAll();
+}
 
 void TvMain::showEvent(QShowEvent* AEvent)
 {

@@ -401,6 +401,50 @@ TEST_F(MainWindowTest, CalculationMessagesNameTheWellAsThePlateShowsIt)
   EXPECT_FALSE(GetStdCalc().HasResult());
 }
 
+// A test saved under a decimal point opens and calculates under a decimal comma, and the open
+// plate follows a language change of the separator; texts that are no number stay.
+TEST_F(MainWindowTest, NumbersFollowTheDecimalSeparatorInForce)
+{
+  TRawdataContainer& plate = GetRawdataContainer();
+  const auto useSeparator = [](QChar ASeparator) {
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = ASeparator;
+    SetFormatSettings(settings);
+  };
+  const auto changeLanguage = [this] {
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(W.get(), &change);
+  };
+  useSeparator(u'.');
+  changeLanguage();
+  PasteValid();
+  Default2();
+  plate.SetMatValues(0, 7, QStringLiteral("<0.05"));
+  plate.SaveToFile(Path(QStringLiteral("english.qdf")), true);
+
+  useSeparator(u',');
+  changeLanguage();
+  Seams.Answers.push_back(true);
+  OpenFile(QStringLiteral("english.qdf"));
+  EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  EXPECT_EQ(plate.MatValues(5, 0), QStringLiteral("2,100"));
+  EXPECT_EQ(plate.MatValues(0, 7), QStringLiteral("<0.05"));
+  ASSERT_TRUE(GetStdCalc().HasResult());
+  EXPECT_TRUE(GetStdCalc().Valid());
+  const std::vector<double> means = GetStdCalc().Means();
+
+  // Back to the decimal point with the plate open: the same numbers, the same calculation.
+  useSeparator(u'.');
+  changeLanguage();
+  EXPECT_EQ(plate.MatValues(5, 0), QStringLiteral("2.100"));
+  EXPECT_EQ(plate.MatValues(0, 7), QStringLiteral("<0.05"));
+  EXPECT_TRUE(GetStdCalc().HasResult()) << "the same numbers keep their results";
+  Calc();
+  EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  EXPECT_TRUE(GetStdCalc().Valid());
+  EXPECT_EQ(GetStdCalc().Means(), means);
+}
+
 TEST_F(MainWindowTest, ValidStandardsPrintThroughTheReportWindow)
 {
   CalculatedPlate(true);
