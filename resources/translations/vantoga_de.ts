@@ -13,6 +13,29 @@
     </message>
 </context>
 <context>
+    <name>TStdCalc</name>
+    <message>
+        <source>Standard set %1, %2: the value is missing.</source>
+        <translation>Standardreihe %1, %2: der Wert fehlt.</translation>
+    </message>
+    <message>
+        <source>Standard set %1 from %2, %3: the well is missing.</source>
+        <translation>Standardreihe %1 ab %2, %3: die Vertiefung fehlt.</translation>
+    </message>
+    <message>
+        <source>Standard set %1, %2: the value is not a number.</source>
+        <translation>Standardreihe %1, %2: der Wert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Standard %1 in %2 (set %3): the value is not a number.</source>
+        <translation>Standard %1 in %2 (Reihe %3): der Wert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Standard set %1 holds %2 values; a set holds S0 to S3.</source>
+        <translation>Standardreihe %1 enthält %2 Werte; eine Reihe enthält S0 bis S3.</translation>
+    </message>
+</context>
+<context>
     <name>TTestPropertyInputs</name>
     <message>
         <source>Test Date:</source>
@@ -149,10 +172,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>Load</source>
         <translation>Laden</translation>
-    </message>
-    <message>
-        <source>The subjects could not be calculated.</source>
-        <translation>Die Proben konnten nicht berechnet werden.</translation>
     </message>
     <message>
         <source>The standards failed quality control; there is no report to print.</source>
@@ -297,6 +316,29 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>All contents will be deleted. Are you sure?</source>
         <translation>Alle Inhalte werden gelöscht. Sind Sie sicher?</translation>
+    </message>
+</context>
+<context>
+    <name>TvMtrlResult</name>
+    <message>
+        <source>No standard curve: the subjects are neither converted nor interpreted.</source>
+        <translation>Keine Standardkurve: die Proben werden weder umgerechnet noch bewertet.</translation>
+    </message>
+    <message>
+        <source>The subjects could not be calculated.</source>
+        <translation>Die Proben konnten nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Subject %1 could not be calculated.</source>
+        <translation>Probe %1 konnte nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Subject %1, well %2 (%3): the OD is 0 or below and has no IU/mL.</source>
+        <translation>Probe %1, Vertiefung %2 (%3): die OD ist 0 oder kleiner und ergibt keine IU/mL.</translation>
+    </message>
+    <message>
+        <source>Subject %1, well %2 (%3): the OD gives no IU/mL.</source>
+        <translation>Probe %1, Vertiefung %2 (%3): aus der OD ergibt sich keine IU/mL.</translation>
     </message>
 </context>
 <context>

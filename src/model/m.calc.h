@@ -5,6 +5,7 @@
 #include "m.rawdata.types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -89,6 +90,9 @@ public:
   int Add(const std::vector<double>& AValues);
   // Every replicate set in order; returns SrcCnt() - 1.
   int Add(const TSectionValues& AValues);
+  // The same with the plate positions of every set's wells ("A6"), in level order, so that a
+  // message names the well.
+  int Add(const TSectionValues& AValues, const std::vector<QStringList>& AWells);
 
   // Computes the levels, the flags and the two lines; true when the standards are valid.
   // Runs once after each Clear: a second run would append a second pass (an assertion).
@@ -105,6 +109,8 @@ public:
   bool GetQcResult(TStdInt Index) const;
 
   bool HasResult() const { return FHasResult; }
+  // Both lines were fitted with finite coefficients: only then can a subject OD be converted.
+  bool LineFitted() const { return FLineFitted; }
   TFormulaCalc& ChartFormula() { return *FChartFormula; }
   const TFormulaCalc& ChartFormula() const { return *FChartFormula; }
   TFormulaCalc& Formula() { return *FFormula; }
@@ -129,6 +135,8 @@ public:
 
 private:
   void CheckReplicateSets() const;
+  // The position of well ALevel of set ASet; empty when it was not given.
+  QString WellOf(std::size_t ASet, std::size_t ALevel) const;
   bool AllFinite(const std::vector<double>& ASpreads) const;
 
   std::unique_ptr<TFormulaCalc> FFormula;
@@ -139,11 +147,13 @@ private:
   std::vector<double> FLn;
   std::vector<double> FLog10;
   std::vector<std::vector<double>> FSrc;
+  std::vector<QStringList> FWells;
   std::vector<double> FMean;
   std::vector<double> FStdDev;
   std::vector<double> FCV;
   TErrorSet FErCode = TErrorSet::All();
   bool FHasResult = false;
+  bool FLineFitted = false;
   bool FExecuted = false;  // since the last Clear
 };
 
@@ -172,8 +182,13 @@ public:
   // interpretation is then left behind. Runs once after each Clear: a second run would append a
   // second pass (an assertion).
   bool Execute(double ASlope, double AInterCept);
-  // Forgets the ODs, log10 and IU/mL values and the tube set; the interpretations stay.
+  // Forgets the ODs, log10 and IU/mL values, the tube set and the failure; the interpretations stay.
   void Clear();
+
+  // After a failed Execute: the subject that failed (-1 for none) and the tube whose OD failed
+  // (none when its interpretation failed).
+  int FailedSubject() const { return FFailedSubject; }
+  std::optional<TMaterial> FailedTube() const { return FFailedTube; }
 
   // Subject AIdx has values and AKey is a tube of the tube set.
   bool ExistsValues(TMaterial AKey, int AIdx) const;
@@ -231,5 +246,7 @@ private:
   std::vector<int> FValuePos;
   // Per subject index of the last interpretation; empty for a subject without values.
   std::vector<std::optional<TMaterialCalcResult>> FResults;
+  int FFailedSubject = -1;
+  std::optional<TMaterial> FFailedTube;
   bool FExecuted = false;  // since the last Clear
 };

@@ -103,17 +103,24 @@ bool TMaterialCalc::Execute(double ASlope, double AInterCept)
   QString error;
   try {
     for (TMaterial m : AllMaterials()) {
-      for (double od : FSrc[m]) {
-        const double log10 = CalcMath::Log10(od);
+      const std::vector<double>& ods = FSrc[m];
+      for (std::size_t pos = 0; pos < ods.size(); ++pos) {
+        // The OD being converted names the subject and tube of a failure.
+        FFailedTube = m;
+        FFailedSubject = static_cast<int>(std::find(FValuePos.begin(), FValuePos.end(), static_cast<int>(pos)) -
+                                          FValuePos.begin());
+        const double log10 = CalcMath::Log10(ods[pos]);
         FLog10[m].push_back(log10);
         FIUML[m].push_back(TenPower(ASlope, log10, AInterCept));
       }
     }
+    FFailedTube.reset();
     switch (FCriteriaMaterial) {
       case cmNil_Antigen: InterpretNilAntigen(); break;
       case cmNil_Antigen_Mitogen: InterpretNilAntigenMitogen(); break;
       default: break;
     }
+    FFailedSubject = -1;
     return true;
   } catch (const Exception& e) {
     error = e.Message();
@@ -139,6 +146,8 @@ void TMaterialCalc::Clear()
   }
   FValuePos.clear();
   FCriteriaMaterial = cmNone;
+  FFailedSubject = -1;
+  FFailedTube.reset();
   FExecuted = false;
 }
 
@@ -211,8 +220,10 @@ void TMaterialCalc::InterpretEach(TRule ARule)
   for (int i = 0; i < Count(); ++i) {
     if (FValuePos[static_cast<std::size_t>(i)] < 0)
       FResults.emplace_back();  // a subject without values has no interpretation
-    else
+    else {
+      FFailedSubject = i;
       FResults.emplace_back(ARule(i));
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include "mAssert.h"
 #include "mExceptions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,11 +74,26 @@ int TStdCalc::Add(const TSectionValues& AValues)
   return SrcCnt() - 1;
 }
 
+int TStdCalc::Add(const TSectionValues& AValues, const std::vector<QStringList>& AWells)
+{
+  FWells.resize(FSrc.size());
+  FWells.insert(FWells.end(), AWells.begin(), AWells.end());
+  return Add(AValues);
+}
+
+QString TStdCalc::WellOf(std::size_t ASet, std::size_t ALevel) const
+{
+  if (ASet >= FWells.size() || ALevel >= static_cast<std::size_t>(FWells[ASet].size()))
+    return QString();
+  return FWells[ASet][static_cast<qsizetype>(ALevel)];
+}
+
 void TStdCalc::Clear()
 {
   FChartFormula->Initialize();
   FFormula->Initialize();
   FSrc.clear();
+  FWells.clear();
   FMean.clear();
   FLn.clear();
   FLog10.clear();
@@ -84,27 +101,36 @@ void TStdCalc::Clear()
   FCV.clear();
   FErCode = TErrorSet::All();
   FHasResult = false;
+  FLineFitted = false;
   FExecuted = false;
   if (OnClear)
     OnClear();
 }
 
-// A set that lacks a number would shift its later values into the wrong levels: refuse it.
+// A set that lacks a number would shift its later values into the wrong levels: refuse it. The
+// messages name the levels as the plate labels them (S0 to S3) and, where known, the well.
 void TStdCalc::CheckReplicateSets() const
 {
   for (std::size_t i = 0; i < FSrc.size(); ++i) {
     const std::vector<double>& set = FSrc[i];
-    const int setNo = static_cast<int>(i) + 1;
+    const QString setNo = QString::number(i + 1);
+    const QString first = WellOf(i, 0);
     for (std::size_t k = 0; k < cLevelCount; ++k) {
-      const int level = static_cast<int>(k) + 1;
-      if (k >= set.size())
-        throw ELogical::CreateFmt(QStringLiteral("Standard set %d, S%d: the value is missing."), {setNo, level});
-      if (!std::isfinite(set[k]))
-        throw ELogical::CreateFmt(QStringLiteral("Standard set %d, S%d: the value is not a number."), {setNo, level});
+      const QString level = QStringLiteral("S") + QString::number(k);
+      if (k >= set.size()) {
+        if (first.isEmpty())
+          throw ELogical(QCoreApplication::translate("TStdCalc", "Standard set %1, %2: the value is missing.").arg(setNo, level));
+        throw ELogical(QCoreApplication::translate("TStdCalc", "Standard set %1 from %2, %3: the well is missing.").arg(setNo, first, level));
+      }
+      if (!std::isfinite(set[k])) {
+        const QString well = WellOf(i, k);
+        if (well.isEmpty())
+          throw ELogical(QCoreApplication::translate("TStdCalc", "Standard set %1, %2: the value is not a number.").arg(setNo, level));
+        throw ELogical(QCoreApplication::translate("TStdCalc", "Standard %1 in %2 (set %3): the value is not a number.").arg(level, well, setNo));
+      }
     }
     if (set.size() > cLevelCount)
-      throw ELogical::CreateFmt(QStringLiteral("Standard set %d holds %d values; a set holds S1 to S4."),
-                                {setNo, static_cast<int>(set.size())});
+      throw ELogical(QCoreApplication::translate("TStdCalc", "Standard set %1 holds %2 values; a set holds S0 to S3.").arg(setNo).arg(set.size()));
   }
 }
 
@@ -183,6 +209,7 @@ bool TStdCalc::Execute()
     CodeSite().SendError(QString::fromUtf8(e.what()));
   }
 
+  FLineFitted = fitted && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);
   // Without both lines, or with a value that is not finite, the standards cannot be valid.
   // R has no tolerance: 0.98 fails.
   if (!fitted || !AllFinite(spreads) || !(FChartFormula->CorrelCoef() > 0.98)) {

@@ -8,6 +8,7 @@ TRawdataContainer::TRawdataContainer() { Clear(); }
 
 void TRawdataContainer::Clear()
 {
+  FNumberSeparator = FormatSettings().DecimalSeparator;
   FColCount = PlateCols;
   FBlockTypes.Fill(btEmpty);
   FCellIdx.Fill(-1);
@@ -29,10 +30,25 @@ void TRawdataContainer::AssignProperties(const TGeneralInfo& AProperty)
   DoPropertyChange();
 }
 
-void TRawdataContainer::AssignFmtSet(const TFormatSettings& AValue)
+bool TRawdataContainer::AssignFmtSet(const TFormatSettings& AValue)
 {
   FProperties.FDecimalSeparator = AValue.DecimalSeparator;
   FProperties.FDateSeparator = AValue.DateSeparator;
+  const QChar former = FNumberSeparator;
+  FNumberSeparator = AValue.DecimalSeparator;
+  bool changed = false;
+  for (int r = 0; r < PlateRows; ++r)
+    for (int c = 0; c < PlateCols; ++c)
+      if (TSectionCellContainer* container = WellContainer(c, r)) {
+        const QString value = container->MatValues(c, r);
+        const QString text = NumberTextWithSeparator(value, former, FNumberSeparator);
+        if (text == value)
+          continue;
+        FSeed.SetMats(c, r, text);
+        container->SetMatValues(c, r, text);
+        changed = true;
+      }
+  return changed;
 }
 
 namespace {
@@ -288,6 +304,18 @@ TSectionValues SectionValues(const TSectionCellContainer& ASections)
 TSectionValues TRawdataContainer::StdArray() const { return SectionValues(FStds); }
 
 TSectionValues TRawdataContainer::MtrlArray() const { return SectionValues(FMtrls); }
+
+std::vector<QStringList> TRawdataContainer::StdPositions() const
+{
+  std::vector<QStringList> positions;
+  for (int key : FStds.Keys()) {
+    QStringList wells;
+    for (const TCellPoint& point : FStds.SectionCells(key).FPoints)
+      wells.append(point.PositionName());
+    positions.push_back(std::move(wells));
+  }
+  return positions;
+}
 
 QStringList TRawdataContainer::IDArray() const
 {

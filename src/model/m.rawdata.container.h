@@ -69,7 +69,10 @@ public:
   void ClearStds();
   void ClearSamples();
   void AssignProperties(const TGeneralInfo& AProperty);
-  void AssignFmtSet(const TFormatSettings& AValue);
+  // Takes the regional settings in force; number texts of the plate written with another decimal
+  // separator are rewritten with the new one (fires nothing: the values stay the same numbers).
+  // True when a text changed.
+  bool AssignFmtSet(const TFormatSettings& AValue);
   // Replaces every value of the plate with pasted lines and removes every layout; all or nothing.
   void Paste(const QStringList& ASrc, int AColCount);
   // Rebuilds the unassigned wells from the seed (8 rows); callers hold the lock and deal with the
@@ -117,6 +120,8 @@ public:
   // is not a number.
   TSectionValues StdArray() const;
   TSectionValues MtrlArray() const;
+  // The positions of every standard well ("A6"), one list per set in the order of StdArray.
+  std::vector<QStringList> StdPositions() const;
   QStringList IDArray() const;
   // The (position, ID) pairs registered in the subject container.
   std::vector<std::pair<TMatPoint, QString>> MatIDArray() const;
@@ -220,4 +225,6 @@ private:
   TMat<TBlockType> FBlockTypes{btEmpty};
   TMat<int> FCellIdx{-1};
   int FColCount = PlateCols;
+  // The decimal separator the plate's number texts are written with.
+  QChar FNumberSeparator;
 };

@@ -321,16 +321,25 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
     }
     CheckFullRows(target.Blocks);
 
-    // The plate text, row by row in column order.
+    // The plate text, row by row in column order. Numbers written with the file's decimal
+    // separator are taken with the one in force, so a file of another language calculates.
+    const QChar fileSeparator = next.FProperties.DecimalSeparator();
+    const QChar separator = FormatSettings().DecimalSeparator;
     for (int r = 0; r < PlateRows; ++r) {
       QStringList values;
       for (int c = 0; c < PlateCols; ++c)
-        if (const TSectionCellContainer* container = WellContainerOf(next, c, r))
-          values.append(container->MatValues(c, r));
+        if (const TSectionCellContainer* well = WellContainerOf(next, c, r)) {
+          const QString value = well->MatValues(c, r);
+          const QString text = NumberTextWithSeparator(value, fileSeparator, separator);
+          if (text != value)
+            const_cast<TSectionCellContainer*>(well)->SetMatValues(c, r, text);
+          values.append(text);
+        }
       next.FSeed.AddValues(values);
       next.FColCount = static_cast<int>(values.size());
     }
     CommitState(std::move(next));
+    FNumberSeparator = separator;
   } catch (const Exception& error) {
     throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"), {QDir::toNativeSeparators(AFileName), error.Message()}));
   } catch (const std::bad_alloc&) {

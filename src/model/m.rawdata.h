@@ -32,6 +32,10 @@ struct TMatPoint {
 };
 
 // One well.
+// AText with the decimal separator ATo in place of AFrom when it is a number under AFrom; any other
+// text, or the same or an unknown (null) separator, leaves it as it is.
+QString NumberTextWithSeparator(const QString& AText, QChar AFrom, QChar ATo);
+
 struct TCellPoint {
   int FIdx = -1; // number within its section; nothing reads it back
   int Col = 0;
@@ -43,6 +47,8 @@ struct TCellPoint {
   static TCellPoint Create(const QString& ASrc);
 
   TMatPoint MatPoint() const { return TMatPoint{Col, Row}; }
+  // The well's place as the plate's headers name it: row letter and column number ("A6").
+  QString PositionName() const;
   // Value is a number under the decimal separator in force, within +-3.4e38.
   bool IsNumericValue() const;
   // The number of Value under the separator in force, NaN when IsNumericValue is false.

@@ -55,5 +55,6 @@ void TRawdataContainer::Paste(const QStringList& ASrc, int AColCount)
   FProperties = std::move(properties);
   FMtrls.Clear();
   FStds.Clear();
+  FNumberSeparator = FormatSettings().DecimalSeparator;
   scope.Done();
 }

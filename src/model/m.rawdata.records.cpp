@@ -34,6 +34,17 @@ QStringList SplitParts(const QString& AText, QChar ASeparator)
 }
 }
 
+QString NumberTextWithSeparator(const QString& AText, QChar AFrom, QChar ATo)
+{
+  if (AFrom.isNull() || ATo.isNull() || AFrom == ATo || !AText.contains(AFrom))
+    return AText;
+  const std::optional<double> value = TextToFloat(AText, AFrom);
+  if (!value || !(std::fabs(*value) <= MaxWellValue))
+    return AText;
+  // The digits stay as written: only the separator changes.
+  return QString(AText).replace(AFrom, ATo);
+}
+
 // ---- TCellPoint ----
 
 TCellPoint TCellPoint::Create(int ACol, int ARow, int AIdx, const QString& AValue)
@@ -45,6 +56,8 @@ TCellPoint TCellPoint::Create(int ACol, int ARow, int AIdx, const QString& AValu
   point.Value = AValue;
   return point;
 }
+
+QString TCellPoint::PositionName() const { return QChar(static_cast<char16_t>(u'A' + Row)) + QString::number(Col + 1); }
 
 bool TCellPoint::IsNumericValue() const { return WellNumber(Value).has_value(); }
 

@@ -258,12 +258,12 @@ TEST(StdCalc, SetWithoutFourNumbersNamesSetAndLevel)
     const char* message;
   };
   const Case cases[] = {
-      {{{2.1, NaN, 0.26, 0.05}, kSetB}, "Standard set 1, S2: the value is not a number."},
-      {{kSetA, {2.1, 0.7, 0.26}}, "Standard set 2, S4: the value is missing."},
-      {{{}, kSetB}, "Standard set 1, S1: the value is missing."},
-      {{kSetA, kSetB, {2.1, 0.7, 0.26, 0.05, 0.04}}, "Standard set 3 holds 5 values; a set holds S1 to S4."},
+      {{{2.1, NaN, 0.26, 0.05}, kSetB}, "Standard set 1, S1: the value is not a number."},
+      {{kSetA, {2.1, 0.7, 0.26}}, "Standard set 2, S3: the value is missing."},
+      {{{}, kSetB}, "Standard set 1, S0: the value is missing."},
+      {{kSetA, kSetB, {2.1, 0.7, 0.26, 0.05, 0.04}}, "Standard set 3 holds 5 values; a set holds S0 to S3."},
       {{kSetA, {2.1, 0.7, 0.26, std::numeric_limits<double>::infinity()}},
-       "Standard set 2, S4: the value is not a number."},
+       "Standard set 2, S3: the value is not a number."},
   };
   for (const Case& c : cases) {
     TStdCalc calc;

@@ -132,6 +132,7 @@ void TvMain::ActionOpenExecute()
   FDataFileName.clear();
   FModified = false;
   RestartLayoutGroup();
+  ShowModelProperties();
   UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
@@ -194,6 +195,7 @@ void TvMain::ActionFmtLoadExecute()
   FDataFileName.clear();
   FModified = false;
   RestartLayoutGroup();
+  ShowModelProperties();
   UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
@@ -227,6 +229,7 @@ void TvMain::ActionPasteExecute()
     FDataFileName.clear();
     FModified = true;
     RestartLayoutGroup();
+    ShowModelProperties();
     SetCurrentPage(pgData);
   }
 }
@@ -249,8 +252,19 @@ void TvMain::ActionFmtExecute(QAction* ASender)
 // so its indicator names what the next click places on the new plate.
 void TvMain::RestartLayoutGroup()
 {
-  if (FRawdataFmt)
-    FRawdataFmt->UpdateItrPanels();
+  if (!FRawdataFmt)
+    return;
+  FRawdataFmt->UpdateItrPanels();
+  // Starting a group enables the formatter; clicks place wells only while the editor is open.
+  GetRawdataFormater().SetEnabled(FmtPanelShown());
+}
+
+// An open property panel shows the properties of the test now open, so its save never writes back
+// what an earlier test held.
+void TvMain::ShowModelProperties()
+{
+  if (PropertyPanelShown())
+    FTestProperty->Initialize();
 }
 
 void TvMain::ActionFmtManualExecute()
@@ -290,6 +304,7 @@ void TvMain::ActionNewTestExecute()
   plate.AssignProperties(properties);
   FModified = false;
   RestartLayoutGroup();
+  ShowModelProperties();
   SetCurrentPage(pgData);
   UpdateDataActions(false);
   UpdateResultActions();
@@ -304,6 +319,7 @@ void TvMain::ActionClearTestExecute()
   ForgetResults();
   FModified = false;
   RestartLayoutGroup();
+  ShowModelProperties();
   UpdateStatusBar();
   SetCurrentPage(pgData);
   UpdateDataActions(false);
@@ -323,15 +339,14 @@ void TvMain::ActionCalcExecute()
     FStdResult->Initialize();
     // The subjects go through the line just calculated; a failure is logged by the calculation.
     if (!FMtrlResult->Initailize())
-      throw Exception(tr("The subjects could not be calculated."));
+      throw Exception(FMtrlResult->FailureText());
   } catch (...) {
     // A failed calculation leaves nothing to print or export.
     ForgetResults();
     UpdateResultActions();
     throw;
   }
-  // The page is shown also when its tab is hidden again below: the verdicts of failing
-  // standards stay in view.
+  // Failing standards are shown too, with their verdicts.
   SetCurrentPage(pgStdResult);
   UpdateResultActions();
 }

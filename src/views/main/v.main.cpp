@@ -16,6 +16,7 @@
 #include "svc.h"
 #include "v.mtrlresult.h"
 #include "v.rawdata.h"
+#include "v.rawdata.grid.h"
 #include "v.rawdatafmt.h"
 #include "v.rundate.h"
 #include "v.stdresult.h"
@@ -200,8 +201,8 @@ void TvMain::CreateComponents()
   PanelNoProp->hide();
   outer->addWidget(PanelNoProp);
 
-  // The pages. The tab bar and the pages are apart, so a page can be shown while its tab is
-  // hidden (a calculation whose standards failed still shows its verdicts).
+  // The pages. The tab bar and the pages are apart: the results' tab is hidden while the page
+  // holds no calculation.
   PageControl = new QStackedWidget(this);
   PageControl->setObjectName(QStringLiteral("PageControl"));
 
@@ -399,7 +400,13 @@ void TvMain::RetranslateUi()
   TranslatorAfterTranslate();
 }
 
-void TvMain::TranslatorAfterTranslate() { GetRawdataContainer().AssignFmtSet(FormatSettings()); }
+void TvMain::TranslatorAfterTranslate()
+{
+  // The plate's numbers follow the new decimal separator; they stay the same numbers, so the
+  // results stay too.
+  if (GetRawdataContainer().AssignFmtSet(FormatSettings()) && FRawdata)
+    FRawdata->Grid()->UpdateAll();
+}
 
 void TvMain::showEvent(QShowEvent* AEvent)
 {
@@ -437,7 +444,8 @@ void TvMain::UpdateResultActions()
   const TStdCalc& calc = GetStdCalc();
   const bool hasResult = calc.HasResult();
   ActionCalc->setEnabled(GetRawdataContainer().HasStd());
-  SetResultTabVisible(hasResult && calc.Valid());
+  // Also after failing standards: the user can look at "Data" and come back to their verdicts.
+  SetResultTabVisible(hasResult && FStdResult->HasResult());
   for (QAction* action : {ActionSave, ActionSaveAs, ActionPrint, ActionExportResult, ActionExportData})
     action->setEnabled(hasResult);
 }

@@ -132,6 +132,7 @@ private:
   // Results never outlive their plate: clears the calculation and both result panels.
   void ForgetResults();
   void RestartLayoutGroup();
+  void ShowModelProperties();
   QString AskExportPath(const QString& ACaption);
   // The plate changed (values, layout, names, properties).
   void PlateChanged();

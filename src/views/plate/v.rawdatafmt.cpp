@@ -267,7 +267,8 @@ void TvRawdataFmt::BuildUi()
   PanelM3 = itrPanel("PanelM3", "Label3", "PanelM3Itr", cmNil_Antigen_Mitogen,
                      {{"SpeedButton1", "N"}, {"SpeedButton2", "A"}, {"SpeedButton3", "M"}});
   PanelStd = itrPanel("PanelStd", "Label2", "PanelStdItr", cmStandard,
-                      {{"ButtonS1", "S1"}, {"ButtonS2", "S2"}, {"ButtonS3", "S3"}, {"ButtonS4", "S4"}});
+                      // The levels as the plate grid labels them.
+                      {{"ButtonS1", "S0"}, {"ButtonS2", "S1"}, {"ButtonS3", "S2"}, {"ButtonS4", "S3"}});
   ForEachSpeedButton(PanelM2, [](QToolButton* AButton) { AButton->setEnabled(false); });
   PanelM2->hide();
   PanelM3->hide();

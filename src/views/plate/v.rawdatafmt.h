@@ -53,7 +53,7 @@ public:
   QLabel* Label6 = nullptr;  // the orientation heading
   // The indicator panel now shown.
   QWidget* ItrPanel() const { return FItrPanel; }
-  // The indicator buttons of a panel, in their order (S1..S4, N A M, N A).
+  // The indicator buttons of a panel, in their order (S0..S3, N A M, N A).
   QList<QToolButton*> Indicators(QWidget* APanel) const;
 
 protected:

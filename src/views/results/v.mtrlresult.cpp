@@ -107,7 +107,10 @@ void TvMtrlResult::BuildUi()
 
 void TvMtrlResult::RetranslateUi()
 {
-  // The texts of this panel are the program's fixed texts; nothing here follows the language.
+  // The panel's other texts are the program's fixed texts; only the reason for a grid without
+  // values follows the language.
+  if (FHasResult && FWithoutCurve)
+    LabelResult->setText(tr("No standard curve: the subjects are neither converted nor interpreted."));
 }
 
 void TvMtrlResult::SetCell(int c, int r, const QString& AText)
@@ -133,7 +136,25 @@ void TvMtrlResult::SetHeader(const QStringList& AHeaders)
     SetCell(c, 0, c < AHeaders.size() ? AHeaders[c] : QString());
 }
 
-bool TvMtrlResult::Initailize() { return Initailize(FStdCalc.Formula().bX1(), FStdCalc.Formula().cX0()); }
+bool TvMtrlResult::Initailize()
+{
+  if (FStdCalc.LineFitted())
+    return Initailize(FStdCalc.Formula().bX1(), FStdCalc.Formula().cX0());
+  // The formula's fallback is the identity: an OD must never pass for IU/mL.
+  try {
+    FMaterialCalc.Clear();
+    FMaterialCalc.Add(FRawdata.MtrlArray(), PlateTubeSet(FRawdata));
+    FillIDsOnly();
+  } catch (...) {
+    Clear();
+    throw;
+  }
+  FHasResult = true;
+  FWithoutCurve = true;
+  RetranslateUi();
+  FitColumns(0);
+  return true;
+}
 
 bool TvMtrlResult::Initailize(double ASlope, double AIntercept)
 {
@@ -160,11 +181,29 @@ bool TvMtrlResult::Initailize(double ASlope, double AIntercept)
     throw;
   }
   FHasResult = true;
+  FWithoutCurve = false;
   FitColumns(0);
   return true;
 }
 
-void TvMtrlResult::FillGrid()
+QString TvMtrlResult::FailureText() const
+{
+  const int subject = FMaterialCalc.FailedSubject();
+  if (subject < 0 || subject >= FRawdata.CellCount())
+    return tr("The subjects could not be calculated.");
+  const QString id = FRawdata.IDs(subject);
+  const std::optional<TMaterial> tube = FMaterialCalc.FailedTube();
+  const std::vector<TCellPoint> wells = FRawdata.PointsByIds(subject);
+  if (!tube || static_cast<std::size_t>(*tube) >= wells.size())
+    return tr("Subject %1 could not be calculated.").arg(id);
+  const TCellPoint& well = wells[static_cast<std::size_t>(*tube)];
+  const QString label = FRawdata.MatMaterials(well.Col, well.Row);
+  if (well.NumericValue() <= 0)
+    return tr("Subject %1, well %2 (%3): the OD is 0 or below and has no IU/mL.").arg(id, well.PositionName(), label);
+  return tr("Subject %1, well %2 (%3): the OD gives no IU/mL.").arg(id, well.PositionName(), label);
+}
+
+void TvMtrlResult::PrepareGrid()
 {
   const TCriteriaMaterial tubes = FMaterialCalc.CriteriaMaterial();
   VASSERT(tubes == cmNil_Antigen || tubes == cmNil_Antigen_Mitogen, "Invalid parameter!!");
@@ -173,9 +212,27 @@ void TvMtrlResult::FillGrid()
   LabelResult->setText(two ? QStringLiteral("Tubes (Nil, Antigen)") : QStringLiteral("Tubes (Nil, Antigen, Mitogen)"));
   const QStringList& headers = two ? Headers2() : Headers3();
   Grid->setColumnCount(static_cast<int>(headers.size()));
-  const int subjects = FRawdata.CellCount();
-  Grid->setRowCount(subjects + 1);
+  Grid->setRowCount(FRawdata.CellCount() + 1);
   SetHeader(headers);
+}
+
+void TvMtrlResult::FillIDsOnly()
+{
+  PrepareGrid();
+  for (int i = 0; i < FRawdata.CellCount(); ++i) {
+    SetCell(0, i + 1, FRawdata.IDs(i));
+    for (int c = 1; c < Grid->columnCount(); ++c)
+      SetCell(c, i + 1, QString());
+  }
+  ApplyRowColours();
+}
+
+void TvMtrlResult::FillGrid()
+{
+  PrepareGrid();
+  const bool two = FCriteriaMaterial == cmNil_Antigen;
+  const QStringList& headers = two ? Headers2() : Headers3();
+  const int subjects = FRawdata.CellCount();
   const int tubeCount = two ? 2 : 3;
 
   for (int i = 0; i < subjects; ++i) {

@@ -35,10 +35,14 @@ public:
   // Runs the subject calculation with the standard calculation's log10 line (slope bX1,
   // intercept cX0) and refills label and grid. False when the calculation fails; an error of
   // the fill (no subject accepted: "Invalid parameter!!") passes to the caller. On any failure
-  // the panel is cleared, so no result of an earlier plate stays.
+  // the panel is cleared, so no result of an earlier plate stays. Without a fitted line no
+  // subject is converted or interpreted: the grid lists the subject IDs with empty cells and the
+  // label says why.
   bool Initailize();
   // The same with the line given.
   bool Initailize(double ASlope, double AIntercept);
+  // Why the last Initailize failed: the subject and, where one OD failed, its well.
+  QString FailureText() const;
   // Empties the label and every cell, header included; the counts stay.
   void Clear();
   // A filled grid (Initailize succeeded, no Clear since).
@@ -77,6 +81,10 @@ protected:
 private:
   void BuildUi();
   void FillGrid();
+  // The rows of the subjects without their values: no line to convert them with.
+  void FillIDsOnly();
+  // Label, column count, header and row count for the tube set of the subject calculation.
+  void PrepareGrid();
   void SetHeader(const QStringList& AHeaders);
   void ApplyRowColours();
   void FitColumns(int AFirst);
@@ -95,4 +103,6 @@ private:
   double FIntercept = 0;
   TCriteriaMaterial FCriteriaMaterial = cmNone;
   bool FHasResult = false;
+  // The last fill had no line: IDs only.
+  bool FWithoutCurve = false;
 };

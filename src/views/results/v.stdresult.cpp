@@ -204,7 +204,7 @@ void TvStdResult::Initialize()
   bool valid = false;
   try {
     FStdCalc.Clear();
-    FStdCalc.Add(FRawdata.StdArray());
+    FStdCalc.Add(FRawdata.StdArray(), FRawdata.StdPositions());
     valid = FStdCalc.Execute();
   } catch (...) {
     // No result of an earlier plate may stay beside the error.

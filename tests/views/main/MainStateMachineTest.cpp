@@ -133,7 +133,7 @@ const TStateRow kRows[] = {
      },
      "Fmt", false, TvMain::pgData, true},
     {"CalculateValid", [](MainWindowTest& t) { t.CalculatedPlate(true); }, kAllResults, true, TvMain::pgStdResult, true},
-    {"CalculateFailingQc", [](MainWindowTest& t) { t.CalculatedPlate(false); }, kAllResults, false, TvMain::pgStdResult,
+    {"CalculateFailingQc", [](MainWindowTest& t) { t.CalculatedPlate(false); }, kAllResults, true, TvMain::pgStdResult,
      true},
     {"OpenWithStandards",
      [](MainWindowTest& t) {

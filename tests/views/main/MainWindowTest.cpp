@@ -6,6 +6,8 @@
 #include "LogCapture.h"
 #include "mUtils.Windows.Shell.h"
 #include "v.rawdata.grid.h"
+#include "v.mtrlresult.h"
+#include "v.stdresult.h"
 #include "v.rawdatafmt.h"
 #include "v.testproperty.h"
 #include "v.testproperty.inputs.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -313,11 +316,133 @@ TEST_F(MainWindowTest, FailingStandardsShowTheirVerdictsAndPrintSaysWhy)
   ASSERT_TRUE(GetStdCalc().HasResult());
   ASSERT_FALSE(GetStdCalc().Valid());
   EXPECT_EQ(W->CurrentPage(), TvMain::pgStdResult);
-  EXPECT_FALSE(W->ResultTabVisible());
+  EXPECT_TRUE(W->ResultTabVisible());
+  // A look at the plate, and back to the verdicts through their tab.
+  W->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(W.get()));
+  auto* tabs = W->findChild<QTabBar*>(QStringLiteral("PageControlTabs"));
+  ASSERT_NE(tabs, nullptr);
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(TvMain::pgData).center());
+  ASSERT_EQ(W->CurrentPage(), TvMain::pgData);
+  EXPECT_TRUE(W->ResultTabVisible());
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(TvMain::pgStdResult).center());
+  EXPECT_EQ(W->CurrentPage(), TvMain::pgStdResult);
+  EXPECT_FALSE(W->StdResult()->StdValid());
   Run("ActionPrint");
   EXPECT_EQ(Seams.ModalRuns, 0);
   ASSERT_EQ(Seams.Errors.size(), 1);
   EXPECT_TRUE(Seams.Errors[0].contains(QStringLiteral("quality control")));
+}
+
+// One standard set fits no line: the subjects are listed by ID only, on screen and in the
+// export, and never shown with their raw ODs as IU/mL.
+TEST_F(MainWindowTest, WithoutAFittedLineNoSubjectIsConvertedOrInterpreted)
+{
+  Paste(PlateText(true, 6));
+  Default2();
+  ASSERT_EQ(GetRawdataContainer().StdCount(), 1);
+  Calc();
+  ASSERT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  ASSERT_FALSE(GetStdCalc().LineFitted());
+  const TvMtrlResult& grid = *W->MtrlResult();
+  const int subjects = GetRawdataContainer().CellCount();
+  ASSERT_GT(subjects, 0);
+  ASSERT_EQ(grid.MtrlCnt(), subjects);
+  EXPECT_EQ(grid.Cells(1, 0), QStringLiteral("Nil"));
+  EXPECT_TRUE(grid.LabelText().contains(QStringLiteral("No standard curve"))) << grid.LabelText().toStdString();
+  for (int r = 1; r <= subjects; ++r) {
+    EXPECT_EQ(grid.Cells(0, r), GetRawdataContainer().IDs(r - 1));
+    for (int c = 1; c < grid.ColCount(); ++c)
+      EXPECT_EQ(grid.Cells(c, r), QString()) << c << "," << r;
+    EXPECT_FALSE(grid.CellColor(1, r).has_value());
+  }
+  EXPECT_EQ(GetMaterialCalc().GetCollection(mNil)->size(), static_cast<std::size_t>(subjects));
+
+  Run("ActionResultToClipboard");
+  const QStringList lines = Seams.Clipboard.value_or(QString()).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 4 + subjects + 1);
+  for (int r = 1; r <= subjects; ++r) {
+    const QStringList fields = lines[3 + r].split(u'\t');
+    ASSERT_EQ(fields.size(), 9) << r;
+    EXPECT_EQ(fields[0], GetRawdataContainer().IDs(r - 1));
+    EXPECT_EQ(fields[3], QStringLiteral("No"));
+    EXPECT_EQ(fields.mid(4), (QStringList{QString(), QString(), QString(), QString(), QString()})) << r;
+  }
+
+  Run("ActionPrint");
+  EXPECT_EQ(Seams.ModalRuns, 0) << "nothing to print without a curve";
+  ASSERT_EQ(Seams.Errors.size(), 1);
+}
+
+// A message about a standard or a subject names the well by its position and its label on the
+// plate grid.
+TEST_F(MainWindowTest, CalculationMessagesNameTheWellAsThePlateShowsIt)
+{
+  TRawdataContainer& plate = GetRawdataContainer();
+  PasteValid();
+  Default2();
+  ASSERT_EQ(plate.MatMaterials(5, 0), QStringLiteral("S0"));
+  plate.SetMatValues(5, 0, QStringLiteral("<0.05"));
+  Calc();
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_EQ(Seams.Errors[0], QStringLiteral("Standard S0 in A6 (set 1): the value is not a number."));
+
+  Seams.Errors.clear();
+  Seams.Answers.push_back(true);
+  PasteValid();
+  Default2();
+  plate.SetMatIDs(1, 2, QStringLiteral("Pat 7"));
+  ASSERT_EQ(plate.MatMaterials(1, 2), QStringLiteral("6N")) << plate.MatMaterials(1, 2).toStdString();
+  ASSERT_EQ(plate.MatMaterials(1, 3), QStringLiteral("6A"));
+  plate.SetMatValues(1, 3, QStringLiteral("0"));
+  Calc();
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_EQ(Seams.Errors[0], QStringLiteral("Subject Pat 7, well D2 (6A): the OD is 0 or below and has no IU/mL."));
+  EXPECT_FALSE(GetStdCalc().HasResult());
+}
+
+// A test saved under a decimal point opens and calculates under a decimal comma, and the open
+// plate follows a language change of the separator; texts that are no number stay.
+TEST_F(MainWindowTest, NumbersFollowTheDecimalSeparatorInForce)
+{
+  TRawdataContainer& plate = GetRawdataContainer();
+  const auto useSeparator = [](QChar ASeparator) {
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = ASeparator;
+    SetFormatSettings(settings);
+  };
+  const auto changeLanguage = [this] {
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(W.get(), &change);
+  };
+  useSeparator(u'.');
+  changeLanguage();
+  PasteValid();
+  Default2();
+  plate.SetMatValues(0, 7, QStringLiteral("<0.05"));
+  plate.SaveToFile(Path(QStringLiteral("english.qdf")), true);
+
+  useSeparator(u',');
+  changeLanguage();
+  Seams.Answers.push_back(true);
+  OpenFile(QStringLiteral("english.qdf"));
+  EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  EXPECT_EQ(plate.MatValues(5, 0), QStringLiteral("2,100"));
+  EXPECT_EQ(plate.MatValues(0, 7), QStringLiteral("<0.05"));
+  ASSERT_TRUE(GetStdCalc().HasResult());
+  EXPECT_TRUE(GetStdCalc().Valid());
+  const std::vector<double> means = GetStdCalc().Means();
+
+  // Back to the decimal point with the plate open: the same numbers, the same calculation.
+  useSeparator(u'.');
+  changeLanguage();
+  EXPECT_EQ(plate.MatValues(5, 0), QStringLiteral("2.100"));
+  EXPECT_EQ(plate.MatValues(0, 7), QStringLiteral("<0.05"));
+  EXPECT_TRUE(GetStdCalc().HasResult()) << "the same numbers keep their results";
+  Calc();
+  EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  EXPECT_TRUE(GetStdCalc().Valid());
+  EXPECT_EQ(GetStdCalc().Means(), means);
 }
 
 TEST_F(MainWindowTest, ValidStandardsPrintThroughTheReportWindow)
@@ -455,6 +580,67 @@ TEST_F(MainWindowTest, NewTestKeepsTheEnteredPropertiesForTheEmptyPlate)
   TRawdataContainer reread;
   reread.LoadFromFile(Path(QStringLiteral("new.qdf")));
   EXPECT_EQ(reread.Properties().FKitBatchNumber, QStringLiteral("KB 9"));
+}
+
+// The open property panel follows every command that replaces the test or its properties; text
+// typed but not saved before the command is gone, and a save writes what the panel shows.
+TEST_F(MainWindowTest, TheOpenPropertyPanelShowsThePropertiesOfTheTestNowOpen)
+{
+  struct Case {
+    const char* Command;
+    std::function<void(MainWindowTest&)> Run;
+  };
+  const Case cases[] = {
+      {"Open", [](MainWindowTest& T) { T.OpenFile(QStringLiteral("props.qdf")); }},
+      {"New Test",
+       [](MainWindowTest& T) {
+         T.Seams.ModalSteps.push_back(EnterProperties(QStringLiteral("R-2"), QStringLiteral("KB 2"), QStringLiteral("New One")));
+         T.Run("ActionNewTest");
+       }},
+      {"Clear All", [](MainWindowTest& T) { T.Run("ActionClearTest"); }},
+      {"Paste", [](MainWindowTest& T) { T.PasteValid(); }},
+      {"Layout Load",
+       [](MainWindowTest& T) {
+         T.Seams.OpenPaths.push_back(T.Path(QStringLiteral("props.qdf")));
+         T.Run("ActionFmtLoad");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Command);
+    GetRawdataContainer().Clear();
+    W = std::make_unique<TvMain>();
+    // A file of another test, with its own properties.
+    PasteValid();
+    TGeneralInfo info = GetRawdataContainer().Properties();
+    info.SetRunNumber(QStringLiteral("R-File"));
+    info.SetKitBatchNumber(QStringLiteral("KB File"));
+    info.SetOperator(QStringLiteral("From File"));
+    GetRawdataContainer().AssignProperties(info);
+    GetRawdataContainer().SaveToFile(Path(QStringLiteral("props.qdf")), true);
+    // The panel open on a test of other properties, a text typed and not saved.
+    info.SetOperator(QStringLiteral("Before"));
+    GetRawdataContainer().AssignProperties(info);
+    Run("ActionTestProperty");
+    ASSERT_TRUE(W->PropertyPanelShown());
+    TvTestProperty& panel = *W->TestProperty();
+    ASSERT_EQ(panel.Inputs().EditOperator->text(), QStringLiteral("Before"));
+    panel.Inputs().EditOperator->setText(QStringLiteral("Typed"));
+
+    Seams.Answers.assign(4, true);
+    c.Run(*this);
+    ASSERT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+    const TGeneralInfo model = GetRawdataContainer().Properties();
+    const bool set = PropertiesEntered(model);
+    EXPECT_EQ(panel.Inputs().EditOperator->text(), set ? model.FOperator : QString());
+    EXPECT_EQ(panel.Inputs().EditTestNum->text(), set ? model.FRunNumber : QString());
+    EXPECT_EQ(panel.Inputs().EditBatchNum->text(), set ? model.FKitBatchNumber : QString());
+    if (panel.ButtonSave()->isEnabled()) {
+      panel.ButtonSave()->click();
+      EXPECT_EQ(GetRawdataContainer().Properties().FOperator, model.FOperator);
+      EXPECT_EQ(GetRawdataContainer().Properties().FRunNumber, model.FRunNumber);
+    }
+    EXPECT_NE(GetRawdataContainer().Properties().FOperator, QStringLiteral("Typed"));
+  }
 }
 
 TEST_F(MainWindowTest, TheBarsLinkOpensThePropertyPanelOnlyForItsOwnTarget)

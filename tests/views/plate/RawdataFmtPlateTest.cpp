@@ -194,13 +194,13 @@ TEST_F(RawdataFmtPlateTest, ClearMidGroupStartsAtTheFirstLevel)
   Choose(cmStandard, FPanel.RadioRandom);
   Click({0, 0});
   Click({0, 1});
-  ASSERT_EQ(EnabledIndicators(), QStringList{"S3"});
+  ASSERT_EQ(EnabledIndicators(), QStringList{"S2"});
   FPanel.ButtonClear->click();
   EXPECT_EQ(FModel.StdCount(), 0);
-  EXPECT_EQ(EnabledIndicators(), QStringList{"S1"});
+  EXPECT_EQ(EnabledIndicators(), QStringList{"S0"});
   Click({4, 4});
   EXPECT_EQ(FModel.MatMaterials(4, 4), QStringLiteral("S0"));
-  EXPECT_EQ(EnabledIndicators(), QStringList{"S2"});
+  EXPECT_EQ(EnabledIndicators(), QStringList{"S1"});
 }
 
 // The panel closes in the middle of a group; the incomplete subject then has no values and the
@@ -248,8 +248,9 @@ TEST_F(RawdataFmtPlateTest, CloseMidGroupThenCalculate)
   Click({5, 1});
   FPanel.ButtonClose->click();
   TStdCalc incomplete;
-  incomplete.Add(FModel.StdArray());
-  EXPECT_EQ(RaisedMessage([&] { incomplete.Execute(); }), QStringLiteral("Standard set 3, S3: the value is missing."));
+  incomplete.Add(FModel.StdArray(), FModel.StdPositions());
+  EXPECT_EQ(RaisedMessage([&] { incomplete.Execute(); }),
+            QStringLiteral("Standard set 3 from A6, S2: the well is missing."));
 }
 
 // "Random" clicked again in the middle of a group: the plate goes on with its incomplete set, so
@@ -259,15 +260,15 @@ TEST_F(RawdataFmtPlateTest, RandomClickedAgainMidGroupKeepsTheIndicatorWithThePl
   Choose(cmStandard, FPanel.RadioRandom);
   Click({0, 0});
   Click({0, 1});
-  ASSERT_EQ(EnabledIndicators(), QStringList{"S3"});
+  ASSERT_EQ(EnabledIndicators(), QStringList{"S2"});
   FPanel.RadioRandom->click();
-  EXPECT_EQ(EnabledIndicators(), QStringList{"S3"});
+  EXPECT_EQ(EnabledIndicators(), QStringList{"S2"});
   Click({4, 4});
   EXPECT_EQ(FModel.MatMaterials(4, 4), QStringLiteral("S2"));
-  EXPECT_EQ(EnabledIndicators(), QStringList{"S4"});
+  EXPECT_EQ(EnabledIndicators(), QStringList{"S3"});
   Click({4, 5});
   EXPECT_EQ(FModel.MatMaterials(4, 5), QStringLiteral("S3"));
-  EXPECT_EQ(EnabledIndicators(), QStringList{"S1"});
+  EXPECT_EQ(EnabledIndicators(), QStringList{"S0"});
   EXPECT_TRUE(FFormater.CanInit());
 }
 

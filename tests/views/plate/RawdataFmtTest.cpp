@@ -70,7 +70,7 @@ TEST_F(RawdataFmtTest, StartsWithStandardsAsDesigned)
   EXPECT_EQ(ShownPanel(), FView->PanelStd);
   EXPECT_EQ(FView->ItrPanel(), FView->PanelStd);
   EXPECT_FALSE(FView->PanelMaterial->isHidden());
-  EXPECT_EQ(Captions(FView->Indicators(FView->PanelStd)), (QStringList{"S1", "S2", "S3", "S4"}));
+  EXPECT_EQ(Captions(FView->Indicators(FView->PanelStd)), (QStringList{"S0", "S1", "S2", "S3"}));
   EXPECT_EQ(Captions(FView->Indicators(FView->PanelM3)), (QStringList{"N", "A", "M"}));
   EXPECT_EQ(EnabledCaptions(FView->Indicators(FView->PanelM2)), QStringList());
   EXPECT_EQ(FView->ButtonClear->text(), QStringLiteral("Clear All Standards"));
@@ -90,11 +90,11 @@ TEST_F(RawdataFmtTest, ChoicesSetPanelTextsAndFormater)
     QStringList Enabled;
   };
   using V = TvRawdataFmt;
-  const QStringList std4{"S1", "S2", "S3", "S4"}, m3{"N", "A", "M"}, m2{"N", "A"};
+  const QStringList std4{"S0", "S1", "S2", "S3"}, m3{"N", "A", "M"}, m2{"N", "A"};
   const TCase cases[] = {
       {&V::RadioStd, &V::RadioM3, &V::RadioVertical, &V::PanelStd, cmStandard, mdVeritical, std4},
       {&V::RadioStd, &V::RadioM2, &V::RadioHorizontal, &V::PanelStd, cmStandard, mdHorizontal, std4},
-      {&V::RadioStd, &V::RadioM3, &V::RadioRandom, &V::PanelStd, cmStandard, mdRandom, {"S1"}},
+      {&V::RadioStd, &V::RadioM3, &V::RadioRandom, &V::PanelStd, cmStandard, mdRandom, {"S0"}},
       {&V::RadioSample, &V::RadioM3, &V::RadioVertical, &V::PanelM3, cmNil_Antigen_Mitogen, mdVeritical, m3},
       {&V::RadioSample, &V::RadioM3, &V::RadioHorizontal, &V::PanelM3, cmNil_Antigen_Mitogen, mdHorizontal, m3},
       {&V::RadioSample, &V::RadioM3, &V::RadioRandom, &V::PanelM3, cmNil_Antigen_Mitogen, mdRandom, {"N"}},
@@ -134,7 +134,7 @@ TEST_F(RawdataFmtTest, RandomGroupsStepThroughTheirLevelsAndTubes)
     QRadioButton* TvRawdataFmt::*Item;
     QRadioButton* TvRawdataFmt::*Tubes;
     QStringList Sequence;
-  } cases[] = {{&TvRawdataFmt::RadioStd, &TvRawdataFmt::RadioM3, {"S1", "S2", "S3", "S4"}},
+  } cases[] = {{&TvRawdataFmt::RadioStd, &TvRawdataFmt::RadioM3, {"S0", "S1", "S2", "S3"}},
                {&TvRawdataFmt::RadioSample, &TvRawdataFmt::RadioM3, {"N", "A", "M"}},
                {&TvRawdataFmt::RadioSample, &TvRawdataFmt::RadioM2, {"N", "A"}}};
   for (const auto& k : cases) {
@@ -165,11 +165,11 @@ TEST_F(RawdataFmtTest, ClearRestartsTheGroupOfItsKind)
   FView->RadioRandom->click();
   FFormater.StepIt();
   FFormater.StepIt();
-  ASSERT_EQ(Enabled(), QStringList{"S3"});
+  ASSERT_EQ(Enabled(), QStringList{"S2"});
   FView->ButtonClear->click();
   EXPECT_EQ(stds, 1);
   EXPECT_EQ(samples, 0);
-  EXPECT_EQ(Enabled(), QStringList{"S1"});
+  EXPECT_EQ(Enabled(), QStringList{"S0"});
   EXPECT_TRUE(FFormater.CanInit());
   EXPECT_TRUE(ChoicesEnabled());
 
@@ -206,7 +206,7 @@ TEST_F(RawdataFmtTest, CloseDisablesTheFormaterFirst)
   EXPECT_FALSE(enabledWhenHeard);
   // Reopened by the host: the same group goes on with the same radios.
   FFormater.SetEnabled(true);
-  EXPECT_EQ(Enabled(), QStringList{"S2"});
+  EXPECT_EQ(Enabled(), QStringList{"S1"});
   EXPECT_TRUE(FView->RadioRandom->isChecked());
 }
 

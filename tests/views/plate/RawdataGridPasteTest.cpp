@@ -47,6 +47,10 @@ TEST_F(RawdataGridTest, PasteChecksTheClipboardBeforeTheModelTakesIt)
       {"CR-only line ends", PlateText(12, 8, QStringLiteral("\r")), {}, true, {}, 12},
       {"8x2, the smallest block", PlateText(2), {}, true, {}, 2},
       {"a quoted field holds a TAB", WithLine(0, QStringLiteral("\"a\tb\"\t") + Values(11)), {}, true, {}, 12},
+      {"text after a closing quote stays in its value",
+       WithLine(0, QStringLiteral("\"a\tb\"x\t") + Values(11)), {}, true, {}, 12},
+      {"text after a closing quote, a field short",
+       WithLine(0, QStringLiteral("\"a\tb\"x\t") + Values(10)), {}, false, Unequal, 0},
       {"text after a NUL is dropped", PlateText() + QChar(u'\0') + QStringLiteral("x\ty\n"), {}, true, {}, 12},
       {"a NUL cuts the block short", PlateText().left(30) + QChar(u'\0') + PlateText(), {}, false, NotMatching, 0},
       {"no text at all", std::nullopt, {}, false, NoText, 0},
@@ -99,6 +103,12 @@ TEST_F(RawdataGridTest, PasteKeepsTheValuesAsTheModelSplitsThem)
   EXPECT_EQ(Model.MatValues(0, 0), QStringLiteral("a\tb"));
   EXPECT_EQ(Model.MatValues(1, 0), QStringLiteral("N/S"));
   EXPECT_EQ(Model.MatValues(11, 7), QStringLiteral("711"));
+  // Text right after the closing quote, a TAB in it included, is part of the same value.
+  Seams.Clipboard = WithLine(2, QStringLiteral("\"1\t2\" 3\t\"4\"\"\"5\t") + Values(10));
+  ASSERT_TRUE(View->Paste());
+  EXPECT_EQ(Model.MatValues(0, 2), QStringLiteral("1\t2 3"));
+  EXPECT_EQ(Model.MatValues(1, 2), QStringLiteral("4\"5"));
+  EXPECT_EQ(Model.MatValues(2, 2), QStringLiteral("0"));
 
   // Nine lines taken with Yes: the model reads the first eight, the ninth changes nothing.
   Seams.Clipboard = PlateText(12, 9);
