@@ -78,6 +78,8 @@ private:
   void BuildUi();
   void FillGrid();
   void SetHeader(const QStringList& AHeaders);
+  // Shows row 0's texts in the grid's fixed header.
+  void SyncHeader();
   void ApplyRowColours();
   void FitColumns(int AFirst);
   void SetCell(int c, int r, const QString& AText);
