@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <cmath>
@@ -46,14 +47,65 @@ void TRptMemo::Prepare(const TRptGetValue& AGetValue)
 
 namespace {
 
-int TextFlags(const TRptMemo& AMemo)
-{
-  return static_cast<int>(AMemo.Alignment) | (AMemo.WordWrap ? Qt::TextWordWrap : 0);
-}
-
 QRectF InnerRect(const QRectF& ARect, double APadding)
 {
   return ARect.adjusted(APadding, 0, -APadding, 0);
+}
+
+// Plain text broken into the lines it prints as: at line ends, then (when wrapping) at word
+// boundaries, and inside a word that is wider than the box on its own. Beyond AMaxLines (0: no
+// limit) the last line kept ends in an ellipsis, so a text never leaves its box.
+QStringList PlainLines(const QString& AText, const QFont& AFont, double AWidth, bool AWrap, int AMaxLines)
+{
+  const QFontMetricsF metrics(AFont);
+  const double width = std::max(1.0, AWidth);
+  QStringList lines;
+  qsizetype lastParagraph = 0, lastStart = 0;  // where the last line kept starts
+  const QStringList paragraphs = QString(AText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+  for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+    const QString& paragraph = paragraphs[p];
+    QStringList broken;
+    QList<qsizetype> starts;
+    if (!AWrap || paragraph.isEmpty()) {
+      broken << paragraph;
+      starts << 0;
+    } else {
+      QTextLayout layout(paragraph, AFont);
+      QTextOption option;
+      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        broken << paragraph.mid(line.textStart(), line.textLength());
+        starts << line.textStart();
+      }
+      layout.endLayout();
+    }
+    for (qsizetype i = 0; i < broken.size(); ++i) {
+      if (AMaxLines > 0 && lines.size() == AMaxLines) {
+        // One line too many: the last line kept shows where the text goes on.
+        const QString ellipsis(QChar(0x2026));
+        QString rest = paragraphs[lastParagraph].mid(lastStart);
+        for (qsizetype q = lastParagraph + 1; q < paragraphs.size(); ++q)
+          rest += u' ' + paragraphs[q];
+        QString last = metrics.elidedText(rest, Qt::ElideRight, width - metrics.horizontalAdvance(ellipsis));
+        if (!last.endsWith(ellipsis))
+          last += ellipsis;
+        lines.last() = last;
+        return lines;
+      }
+      lines << broken[i];
+      lastParagraph = p;
+      lastStart = starts[i];
+    }
+  }
+  return lines;
+}
+
+double PlainHeight(const QFontMetricsF& AMetrics, qsizetype ALines)
+{
+  return static_cast<double>(ALines) * (AMetrics.height() + AMetrics.leading()) - AMetrics.leading();
 }
 
 }  // namespace
@@ -92,9 +144,8 @@ double TRptMemo::NeededHeight() const
   if (text.isEmpty())
     return Height;
   const QFontMetricsF metrics(Font);
-  const QRectF inner = InnerRect(QRectF(0, 0, Width, 1e6), Padding);
-  const QRectF needed = metrics.boundingRect(inner, TextFlags(*this) & ~Qt::AlignVertical_Mask, text);
-  return std::ceil(needed.height() + 2 * Padding);
+  const QStringList lines = PlainLines(text, Font, Width - 2 * Padding, WordWrap, MaxLines);
+  return std::ceil(PlainHeight(metrics, lines.size()) + 2 * Padding);
 }
 
 QString TRptMemo::PrintedText(const TRptPaintContext& AContext) const
@@ -129,7 +180,28 @@ void TRptMemo::Paint(QPainter& APainter, const QRectF& ARect, const TRptPaintCon
     if (!text.isEmpty()) {
       APainter.setFont(Font);
       APainter.setPen(Color);
-      APainter.drawText(InnerRect(ARect, Padding), TextFlags(*this) | Qt::TextDontClip, text);
+      const QRectF inner = InnerRect(ARect, Padding);
+      const QFontMetricsF metrics(Font);
+      const QStringList lines = PlainLines(text, Font, inner.width(), WordWrap, MaxLines);
+      const double free = inner.height() - PlainHeight(metrics, lines.size());
+      double y = inner.top();
+      if (Alignment & Qt::AlignVCenter)
+        y += free / 2;
+      else if (Alignment & Qt::AlignBottom)
+        y += free;
+      for (const QString& line : lines) {
+        QString shown = line;
+        while (!shown.isEmpty() && shown.back().isSpace())
+          shown.chop(1);
+        const double lineWidth = metrics.horizontalAdvance(shown);
+        double x = inner.left();
+        if (Alignment & Qt::AlignHCenter)
+          x += (inner.width() - lineWidth) / 2;
+        else if (Alignment & Qt::AlignRight)
+          x += inner.width() - lineWidth;
+        APainter.drawText(QPointF(x, y + metrics.ascent()), shown);
+        y += metrics.height() + metrics.leading();
+      }
     }
   }
   if (Frame != fsNone) {

@@ -86,6 +86,7 @@ public:
   bool AllowHtml = false;
   bool ExpandVariables = true;
   bool Stretch = false;         // grows with its text
+  int MaxLines = 0;             // plain text: lines at most, the last one elided; 0 for no limit
   unsigned Frame = fsNone;
   double FrameWidth = 1;
   double Padding = 2;

@@ -1,6 +1,7 @@
 // The band-report engine on its own: pagination, growing text, repeated headers, per-occurrence
 // adjustments and the PDF it writes.
 #include "PdfTools.h"
+#include "RptInk.h"
 #include "rpt.prepared.h"
 #include "rpt.report.h"
 #include "rpt.variables.h"
@@ -320,4 +321,51 @@ TEST(ReportPaint, RenderedPageShowsInk)
     for (int x = 0; x < image.width(); ++x)
       dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
   EXPECT_GT(dark, 50);
+}
+
+TEST(ReportPaint, PlainTextWrapsInsideItsBoxAndATextTooLongForItsLinesEndsInAnEllipsis)
+{
+  struct TCase {
+    const char* Name;
+    QString Text;
+    int MaxLines;
+    Qt::Alignment Alignment;
+  };
+  const QString word(200, u'R');
+  const TCase cases[] = {
+      {"one long word", word, 0, Qt::AlignLeft | Qt::AlignVCenter},
+      {"words then a long word", QStringLiteral("Ann Smith ") + word, 0, Qt::AlignLeft | Qt::AlignVCenter},
+      {"right aligned", word, 0, Qt::AlignRight | Qt::AlignVCenter},
+      {"centred over lines", QStringLiteral("line one\n") + word, 0, Qt::AlignCenter},
+      {"cut after three lines", word + word + word, 3, Qt::AlignLeft | Qt::AlignVCenter},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRptReport report;
+    TRptPage& page = report.AddPage(QStringLiteral("Main"));
+    report.AddDataSet(QStringLiteral("One"), 1);
+    auto band = std::make_unique<TRptBand>(TRptBandKind::MasterData, QStringLiteral("Data"), 20);
+    band->DataSet = QStringLiteral("One");
+    band->Stretch = true;
+    auto memo = Memo(QStringLiteral("Long"), c.Text, 100, 0, 200, 18);
+    memo->Stretch = true;
+    memo->MaxLines = c.MaxLines;
+    memo->Alignment = c.Alignment;
+    band->Add(std::move(memo));
+    band->Add(Memo(QStringLiteral("Beside"), QStringLiteral("beside"), 300, 0, 100, 18));
+    page.DataBands.push_back(std::move(band));
+
+    const TRptPreparedReport prepared = report.Prepare();
+    const TRptPreparedItem& item = *prepared.ItemsNamed(0, QStringLiteral("Long")).at(0);
+    EXPECT_EQ(RptInkOutsideBox(item), 0);
+    EXPECT_GT(item.Rect.height(), 3 * 14) << "the text takes several lines";
+    EXPECT_LE(item.Rect.right(), prepared.ItemsNamed(0, QStringLiteral("Beside")).at(0)->Rect.left());
+    if (c.MaxLines > 0) {
+      EXPECT_LT(item.Rect.height(), 4 * 14);
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("cut.pdf"));
+      prepared.WritePdf(path, {});
+      EXPECT_TRUE(PdfTools::Text(path).contains(QChar(0x2026)));
+    }
+  }
 }

@@ -1,5 +1,6 @@
 #include "v.main.h"
 
+#include "v.elidedlabel.h"
 #include "v.fonts.h"
 
 #include "Exceptions.h"
@@ -48,6 +49,8 @@ namespace {
 constexpr int cRibbonHeight = 117;
 constexpr int cNoPropHeight = 28;
 constexpr int cStdResultWidth = 300;
+// The widest a status field's value asks to be; a longer one is elided.
+constexpr int cStatusValueWidth = 150;
 
 // The run date as the status bar shows it: the short date format in force, or the date and time
 // text when that format is empty.
@@ -68,6 +71,15 @@ QLabel* StatusLabel(const QString& AName, QWidget* AParent)
   auto* label = new QLabel(AParent);
   label->setObjectName(AName);
   label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// A property field's value: sized to its text up to a share of the bar, elided beyond it.
+TElidedLabel* StatusValueLabel(const QString& AName, QWidget* AParent)
+{
+  auto* label = new TElidedLabel(AParent);
+  label->setObjectName(AName);
+  label->SetMaxHintWidth(cStatusValueWidth);
   return label;
 }
 
@@ -285,11 +297,11 @@ void TvMain::CreateComponents()
   RzStatusBar1->setSizeGripEnabled(false);
   RzStatusBar1->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"
                                              "QLabel[statusCaption=\"true\"] { color: #5B5B5B; }"));
-  StatusTestDate = StatusLabel(QStringLiteral("StatusTestDate"), RzStatusBar1);
-  StatusTestNum = StatusLabel(QStringLiteral("StatusTestNum"), RzStatusBar1);
-  StatusKitBatch = StatusLabel(QStringLiteral("StatusKitBatch"), RzStatusBar1);
-  StatusOperator = StatusLabel(QStringLiteral("StatusOperator"), RzStatusBar1);
-  QLabel* values[4] = {StatusTestDate, StatusTestNum, StatusKitBatch, StatusOperator};
+  StatusTestDate = StatusValueLabel(QStringLiteral("StatusTestDate"), RzStatusBar1);
+  StatusTestNum = StatusValueLabel(QStringLiteral("StatusTestNum"), RzStatusBar1);
+  StatusKitBatch = StatusValueLabel(QStringLiteral("StatusKitBatch"), RzStatusBar1);
+  StatusOperator = StatusValueLabel(QStringLiteral("StatusOperator"), RzStatusBar1);
+  TElidedLabel* values[4] = {StatusTestDate, StatusTestNum, StatusKitBatch, StatusOperator};
   for (int i = 0; i < 4; ++i) {
     auto* field = new QFrame(RzStatusBar1);
     field->setFrameShape(QFrame::StyledPanel);
@@ -301,8 +313,8 @@ void TvMain::CreateComponents()
     FStatusCaptions[i]->setProperty("statusCaption", true);
     row->addWidget(FStatusCaptions[i]);
     values[i]->setParent(field);
-    values[i]->setMinimumWidth(20);
-    row->addWidget(values[i]);
+    row->addWidget(values[i], 1);
+    // A long value is elided within its own field, which asks for no more than its share.
     RzStatusBar1->addWidget(field);
   }
   auto* versionField = new QWidget(RzStatusBar1);
@@ -344,7 +356,8 @@ void TvMain::EmbedViews()
   FTestProperty = TvForm::PlaceOn<TvTestProperty>(PanelProperty);
   FTestProperty->OnCloseClick = [this] { ActionTestProperty->trigger(); };
   PanelProperty->setMinimumWidth(150);
-  PanelFmtHost->setMinimumWidth(150);
+  // No minimum of its own for the layout editor's side: its layout's minimum keeps every text of
+  // it whole.
 
   FStdResult = TvForm::PlaceOn<TvStdResult>(PanelStdResult);
   FMtrlResult = TvForm::PlaceOn<TvMtrlResult>(PanelMtrlResult);
@@ -532,8 +545,9 @@ void TvMain::ShowSidePanel(QWidget* APanel, bool AShow, int AWidth)
     return;
   // The grid gives the panel its width.
   const int grid = sizes.at(1);
-  sizes[index] = AWidth;
-  sizes[1] = qMax(200, grid - AWidth);
+  const int width = qMax(AWidth, APanel->minimumSizeHint().width());
+  sizes[index] = width;
+  sizes[1] = qMax(200, grid - width);
   FDataSplitter->setSizes(sizes);
 }
 

@@ -1,6 +1,7 @@
 #include "v.rawdatafmt.h"
 
 #include "v.fonts.h"
+#include "v.wrapradio.h"
 
 #include "m.rawdata.formater.h"
 #include "mvw.vCommandGuard.h"
@@ -83,7 +84,8 @@ QRadioButton* PictureRadio(QWidget* AParent, QVBoxLayout* ALayout, const char* A
   image->setPixmap(QPixmap(AImage));
   image->setFixedSize(48, 32);
   image->setAlignment(Qt::AlignCenter);
-  auto* radio = new QRadioButton(AParent);
+  // A caption longer than the panel is wide ("Tubes (Nil, Antigen, Mitogen)") wraps.
+  auto* radio = new TWrapRadioButton(AParent);
   radio->setObjectName(QString::fromLatin1(AName));
   SetTag(radio, ATag);
   row->addWidget(image);

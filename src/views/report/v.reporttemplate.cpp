@@ -17,6 +17,8 @@ constexpr double cWidth = 718;
 constexpr double cOdWidth = 54;
 // How far the three-tube table sits below the two-tube table in the template.
 constexpr double cTableGap = 120;
+// Lines a property or a subject ID may take in the report.
+constexpr int cPropertyLines = 10;
 
 struct TMemoSpec {
   double Left, Top, Width, Height;
@@ -78,15 +80,22 @@ void BuildPageHeader(TRptPage& APage)
   AddMemo(*header, QStringLiteral("SysMemoPage"), QStringLiteral("[PAGE#] / [TOTALPAGES#]"), {518, 18, 200, 18}, 8)
       .Alignment = Qt::AlignRight | Qt::AlignVCenter;
 
+  // A long property wraps in its own box and the header grows with it; past a few lines it is cut
+  // short with an ellipsis, so the header never outgrows the page.
+  const auto property = [&](const char* AName, const char* AText, const TMemoSpec& ARect) {
+    TRptMemo& memo = AddMemo(*header, QString::fromLatin1(AName), QString::fromLatin1(AText), ARect);
+    memo.Stretch = true;
+    memo.MaxLines = cPropertyLines;
+  };
   AddLabel(*header, QStringLiteral("LabelRunDate"), QStringLiteral("Run Date:"), {0, 84, 120, 18}, 9, true);
-  AddMemo(*header, QStringLiteral("MemoRunDate"), QStringLiteral("[RunDate]"), {120, 84, 230, 18});
+  property("MemoRunDate", "[RunDate]", {120, 84, 230, 18});
   AddLabel(*header, QStringLiteral("LabelOperator"), QStringLiteral("Operator:"), {370, 84, 130, 18}, 9, true);
-  AddMemo(*header, QStringLiteral("MemoOperator"), QStringLiteral("[Operator]"), {500, 84, 218, 18});
+  property("MemoOperator", "[Operator]", {500, 84, 218, 18});
   AddLabel(*header, QStringLiteral("LabelRunNumber"), QStringLiteral("Run Number:"), {0, 102, 120, 18}, 9, true);
-  AddMemo(*header, QStringLiteral("MemoRunNumber"), QStringLiteral("[RunNumber]"), {120, 102, 230, 18});
+  property("MemoRunNumber", "[RunNumber]", {120, 102, 230, 18});
   AddLabel(*header, QStringLiteral("LabelKitBatchNumber"), QStringLiteral("Kit Batch Number:"), {370, 102, 130, 18}, 9,
            true);
-  AddMemo(*header, QStringLiteral("MemoKitBatchNumber"), QStringLiteral("[KitBatchNumber]"), {500, 102, 218, 18});
+  property("MemoKitBatchNumber", "[KitBatchNumber]", {500, 102, 218, 18});
   TRptMemo& desc = AddMemo(*header, QStringLiteral("MemoResultDesc"), QStringLiteral("[ResultDesc]"), {0, 122, cWidth, 18});
   desc.AllowHtml = true;
   desc.Stretch = true;
@@ -125,6 +134,8 @@ void BuildResults(TRptPage& APage)
     TRptMemo& memo = AddMemo(*data, names[i], variables[i], {col.Left, 1, col.Width, 18});
     memo.Stretch = true;
     memo.WordWrap = true;
+    if (i == 0)
+      memo.MaxLines = cPropertyLines;
   }
   AddLine(*header, QStringLiteral("LineResultHead"), 0, 49, cWidth);
 
@@ -298,7 +309,9 @@ void BuildRawData(TRptPage& APage)
   for (int n = 0; n <= 12; ++n) {
     // The labels' texts are fixed, but an individual report points them at a variable.
     TRptMemo& label = AddMemo(*header, QStringLiteral("LabelOD%1").arg(n), n == 0 ? QString() : QString::number(n),
-                              {n * cOdWidth, 30, cOdWidth, 20}, 9, true);
+                              {n * cOdWidth, 30, cOdWidth, 20}, 8, true);
+    // "Mitogen" of the one-subject reports fits the narrow column.
+    label.Padding = 1;
     label.Alignment = Qt::AlignCenter;
     label.Frame = fsBottom;
     TRptMemo& memo = AddMemo(*data, QStringLiteral("MemoOD%1").arg(n), QStringLiteral("[OD%1]").arg(n, 2, 10, QChar(u'0')),

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,6 +50,20 @@ TCriteriaMaterial PlateTubeSet(const TRawdataContainer& ARawdata)
   return ARawdata.CriteriaMaterials(0);
 }
 
+// The widest the subject ID column grows; a longer ID is elided and shows whole in its tooltip.
+constexpr int cMaxIdWidth = 180;
+
+// A cell of the grid; a subject ID's tooltip is the whole ID (as plain text, whatever it holds).
+class TResultItem : public QTableWidgetItem {
+public:
+  QVariant data(int ARole) const override
+  {
+    if (ARole == Qt::ToolTipRole && column() == 0 && row() > 0 && !text().isEmpty())
+      return Qt::convertFromPlainText(text());
+    return QTableWidgetItem::data(ARole);
+  }
+};
+
 }  // namespace
 
 TvMtrlResult::TvMtrlResult(TRawdataContainer& ARawdata, TMaterialCalc& AMaterialCalc, TStdCalc& AStdCalc, TsvcI18n* AI18n,
@@ -82,7 +97,16 @@ void TvMtrlResult::BuildUi()
 
   Grid = new QTableWidget(cDesignRows, cDesignCols, this);
   Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->horizontalHeader()->hide();
+  // The header row is the grid's row 0 (cells, exports and the report read it there), shown in
+  // the fixed header so it stays in view while the subjects scroll.
+  QHeaderView* header = Grid->horizontalHeader();
+  QFont bold = font();
+  bold.setBold(true);
+  header->setFont(bold);
+  header->setFixedHeight(22);
+  header->setHighlightSections(false);
+  header->setSectionsClickable(false);
+  header->setSectionResizeMode(QHeaderView::Interactive);
   Grid->verticalHeader()->hide();
   Grid->setFrameShape(QFrame::NoFrame);
   // Three tubes need more width than the design gives: a column is never cut off unseen.
@@ -117,7 +141,7 @@ void TvMtrlResult::SetCell(int c, int r, const QString& AText)
 {
   QTableWidgetItem* item = Grid->item(r, c);
   if (!item) {
-    item = new QTableWidgetItem();
+    item = new TResultItem();
     item->setTextAlignment(Qt::AlignCenter);
     if (r == 0 || c == 0) {
       QFont bold = font();
@@ -128,6 +152,22 @@ void TvMtrlResult::SetCell(int c, int r, const QString& AText)
     Grid->setItem(r, c, item);
   }
   item->setText(AText);
+  if (r == 0)
+    SyncHeader();
+}
+
+void TvMtrlResult::SyncHeader()
+{
+  Grid->setRowHidden(0, true);
+  for (int c = 0; c < Grid->columnCount(); ++c) {
+    QTableWidgetItem* cell = Grid->item(0, c);
+    QTableWidgetItem* header = Grid->horizontalHeaderItem(c);
+    if (!header) {
+      header = new QTableWidgetItem();
+      Grid->setHorizontalHeaderItem(c, header);
+    }
+    header->setText(cell ? cell->text() : QString());
+  }
 }
 
 void TvMtrlResult::SetHeader(const QStringList& AHeaders)
@@ -274,6 +314,7 @@ void TvMtrlResult::Clear()
       if (!Grid->item(r, c))
         SetCell(c, r, QString());
   ClearCols(Grid);
+  SyncHeader();
   ApplyRowColours();
 }
 
@@ -319,7 +360,8 @@ void TvMtrlResult::FitColumns(int AFirst)
   // Fitted to the texts, never narrower than the design widths.
   for (int c = AFirst; c < Grid->columnCount(); ++c) {
     Grid->resizeColumnToContents(c);
-    Grid->setColumnWidth(c, std::max(c == 0 ? 62 : 71, Grid->columnWidth(c)));
+    const int width = std::max(c == 0 ? 62 : 71, Grid->columnWidth(c));
+    Grid->setColumnWidth(c, c == 0 ? std::min(width, cMaxIdWidth) : width);
   }
 }
 

@@ -86,6 +86,8 @@ private:
   // Label, column count, header and row count for the tube set of the subject calculation.
   void PrepareGrid();
   void SetHeader(const QStringList& AHeaders);
+  // Shows row 0's texts in the grid's fixed header.
+  void SyncHeader();
   void ApplyRowColours();
   void FitColumns(int AFirst);
   void SetCell(int c, int r, const QString& AText);

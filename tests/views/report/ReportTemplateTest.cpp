@@ -1,6 +1,7 @@
 // The report of a test: its variables, the adjustments by name per report type and tube set, and
 // the pages it lays out.
 #include "../report/PdfTools.h"
+#include "../report/RptInk.h"
 #include "ReportSourceFixture.h"
 #include "v.reporttemplate.h"
 
@@ -346,4 +347,71 @@ TEST(ReportTemplatePdf, WellTextsPrintAsWritten)
   EXPECT_TRUE(text.contains(QStringLiteral("<0.05")));
   // Plain memos print tags as text.
   EXPECT_TRUE(text.contains(QStringLiteral("<b>x</b>")));
+}
+
+TEST(ReportTemplatePdf, LongPropertiesWrapInTheirOwnBoxesAndPushTheHeaderDown)
+{
+  struct TCase {
+    const char* Name;
+    QString RunNumber, Operator, KitBatch;
+    bool Whole;  // short enough to print whole
+  };
+  // Each value is made of a letter that no other text of the page holds, so the PDF's text tells
+  // how much of it printed.
+  const QString number(200, u'Q');
+  QString name;
+  while (name.size() < 200)
+    name += QStringLiteral("Zed ");
+  const TCase cases[] = {
+      {"long run number", number, QStringLiteral("Ann"), QStringLiteral("KB7"), true},
+      {"long operator", QStringLiteral("R-17"), name, QStringLiteral("KB7"), true},
+      {"all long", number, name, QString(200, u'J'), true},
+      {"far too long", QString(5000, u'Q'), QString(5000, u'Z'), QString(5000, u'J'), false},
+  };
+  const QStringList fields = {QStringLiteral("LabelRunDate"),   QStringLiteral("MemoRunDate"),
+                              QStringLiteral("LabelOperator"),  QStringLiteral("MemoOperator"),
+                              QStringLiteral("LabelRunNumber"), QStringLiteral("MemoRunNumber"),
+                              QStringLiteral("LabelKitBatchNumber"), QStringLiteral("MemoKitBatchNumber"),
+                              QStringLiteral("MemoResultDesc"), QStringLiteral("LabelTitle"),
+                              QStringLiteral("PictureLogo"),    QStringLiteral("MemoExeVer"),
+                              QStringLiteral("SysMemoPage"),    QStringLiteral("LabelResults")};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TReportSource source = MakeReportSource(cmNil_Antigen_Mitogen, 6);
+    source.Properties.FRunNumber = c.RunNumber;
+    source.Properties.FOperator = c.Operator;
+    source.Properties.FKitBatchNumber = c.KitBatch;
+    const TRptPreparedReport prepared = TReportTemplate(source, rtGroup, false).Prepare(*Pristine());
+    std::vector<const TRptPreparedItem*> items;
+    for (const QString& field : fields) {
+      const auto found = prepared.ItemsNamed(0, field);
+      ASSERT_EQ(found.size(), 1u) << field.toStdString();
+      items.push_back(found[0]);
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const std::string name_i = fields[static_cast<qsizetype>(i)].toStdString();
+      for (std::size_t j = i + 1; j < items.size(); ++j)
+        EXPECT_FALSE(items[i]->Rect.intersects(items[j]->Rect))
+            << name_i << " overlaps " << fields[static_cast<qsizetype>(j)].toStdString();
+      if (name_i.rfind("Memo", 0) == 0)
+        EXPECT_EQ(RptInkOutsideBox(*items[i]), 0) << name_i;
+    }
+    // However long the properties, the header leaves the page to the results.
+    EXPECT_LT(items.back()->Rect.bottom(), prepared.Page(0).PaperSize.height() / 2);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    prepared.WritePdf(path, {});
+    const QString text = PdfTools::Text(path, 1);
+    for (const QString& value : {c.RunNumber, c.Operator, c.KitBatch}) {
+      if (value.size() < 200)
+        continue;
+      const QChar letter = value.at(0);
+      if (c.Whole)
+        EXPECT_EQ(text.count(letter), value.count(letter)) << QString(letter).toStdString();
+      else
+        EXPECT_GT(text.count(letter), 100) << QString(letter).toStdString();
+    }
+    EXPECT_EQ(text.count(QChar(0x2026)), c.Whole ? 0 : 3) << "only a text too long for its lines is cut short";
+  }
 }
