@@ -6,6 +6,8 @@
 #include "mAssert.h"
 #include "mExceptions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,12 +100,12 @@ void TStdCalc::CheckReplicateSets() const
     for (std::size_t k = 0; k < cLevelCount; ++k) {
       const int level = static_cast<int>(k) + 1;
       if (k >= set.size())
-        throw ELogical::CreateFmt(QStringLiteral("Standard set %d, S%d: the value is missing."), {setNo, level});
+        throw ELogical::CreateFmt(QCoreApplication::translate("Model", "Standard set %d, S%d: the value is missing."), {setNo, level});
       if (!std::isfinite(set[k]))
-        throw ELogical::CreateFmt(QStringLiteral("Standard set %d, S%d: the value is not a number."), {setNo, level});
+        throw ELogical::CreateFmt(QCoreApplication::translate("Model", "Standard set %d, S%d: the value is not a number."), {setNo, level});
     }
     if (set.size() > cLevelCount)
-      throw ELogical::CreateFmt(QStringLiteral("Standard set %d holds %d values; a set holds S1 to S4."),
+      throw ELogical::CreateFmt(QCoreApplication::translate("Model", "Standard set %d holds %d values; a set holds S1 to S4."),
                                 {setNo, static_cast<int>(set.size())});
   }
 }
@@ -177,10 +179,8 @@ bool TStdCalc::Execute()
     const bool chart = FChartFormula->Execute(FirstLevels(FLn), FGaldrinLn, TFormulaCalc::ftLinearEquation);
     const bool line = FFormula->Execute(FGaldrinLog10, FirstLevels(FLog10), TFormulaCalc::ftLinearEquation);
     fitted = chart && line;
-  } catch (const Exception& e) {
-    CodeSite().SendError(e.Message());
-  } catch (const std::exception& e) {
-    CodeSite().SendError(QString::fromUtf8(e.what()));
+  } catch (const std::exception&) {
+    CodeSite().SendError(CurrentExceptionMessage());
   }
 
   // Without both lines, or with a value that is not finite, the standards cannot be valid.

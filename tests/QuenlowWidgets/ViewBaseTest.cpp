@@ -3,6 +3,7 @@
 #include "ScriptedSeams.h"
 #include "mvw.vCommandGuard.h"
 #include "mvw.vForm.h"
+#include "mvw.vSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,16 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -232,6 +238,30 @@ TEST(CommandGuard, ShowsAnyExceptionInTheErrorBoxAndGoesOn)
   EXPECT_FALSE(GuardedRun(nullptr, [] { throw 42; }));
   EXPECT_EQ(seams.Errors, (QStringList{QStringLiteral("Item not found"), QStringLiteral("disk full"),
                                        QStringLiteral("Unknown error")}));
+}
+
+TEST(MessageBoxes, CarryTheProgramsNameAsTitle)
+{
+  SetMessageBoxTitle(QStringLiteral("Tessaly"));
+  const TvSeams real = RealSeams();
+  const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+      {"error", [&] { real.ErrorBox(nullptr, QStringLiteral("e")); }},
+      {"question", [&] { real.YesNoBox(nullptr, QStringLiteral("q"), false); }},
+      {"information", [&] { real.InfoBox(nullptr, QStringLiteral("i")); }},
+  };
+  for (const auto& [name, open] : boxes) {
+    QString title;
+    // Runs once the box is open in its own event loop.
+    QTimer::singleShot(0, [&title] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        title = box->windowTitle();
+        box->done(QMessageBox::No);
+      }
+    });
+    open();
+    EXPECT_EQ(title, QStringLiteral("Tessaly")) << name;
+  }
+  SetMessageBoxTitle(QString());
 }
 
 #include "ViewBaseTest.moc"
