@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -492,14 +493,16 @@ TEST_F(MainWindowTest, TheLayoutEditorCanBeClosedAfterClearAllDisabledItsToggle)
 TEST_F(MainWindowTest, ThePropertyTimerOpensTheDialogOnce)
 {
   EXPECT_FALSE(W->PropertyTimer()->isActive()) << "nothing fires unless started";
+  QSignalSpy fired(W->PropertyTimer(), &QTimer::timeout);
   W->StartPropertyTimer();
   EXPECT_EQ(W->PropertyTimer()->interval(), 500);
-  QTest::qWait(50);
-  EXPECT_EQ(Seams.ModalRuns, 0);
-  QTRY_COMPARE_WITH_TIMEOUT(Seams.ModalRuns, 1, 3000);
-  QTest::qWait(600);
+  EXPECT_EQ(Seams.ModalRuns, 0) << "the dialog waits for the timer";
+  ASSERT_TRUE(fired.wait(10000));
   EXPECT_EQ(Seams.ModalRuns, 1);
+  // Fired and not started again, it never fires a second time.
   EXPECT_FALSE(W->PropertyTimer()->isActive());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Seams.ModalRuns, 1);
 }
 
 TEST_F(MainWindowTest, CtrlVPastesIntoATextFieldAndElsewhereRunsPaste)
@@ -608,7 +611,8 @@ TEST_F(MainWindowTest, TheOpenedLayoutEditorPlacesStandardsByClicksInTheGrid)
   Run("ActionFmtManual");
   ASSERT_TRUE(W->FmtPanelShown());
   TRawdataGrid* grid = W->Rawdata()->Grid();
-  QTest::qWait(20);
+  // The opened editor narrows the grid: its cells are where they are drawn once the layouts ran.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QRect cell = grid->CellRect(1, 1);
   ASSERT_FALSE(cell.isEmpty());
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -641,7 +645,7 @@ TEST_F(MainWindowTest, ReplacingThePlateMidGroupRestartsTheLayoutGroup)
     panel.RadioStd->click();
     panel.RadioRandom->click();
     TRawdataGrid* grid = W->Rawdata()->Grid();
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->CellRect(1, 1).center());
     ASSERT_FALSE(GetRawdataFormater().CanInit()) << "the group is under way";
 
