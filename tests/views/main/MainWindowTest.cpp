@@ -458,6 +458,37 @@ TEST_F(MainWindowTest, NewTestKeepsTheEnteredPropertiesForTheEmptyPlate)
   EXPECT_EQ(reread.Properties().FKitBatchNumber, QStringLiteral("KB 9"));
 }
 
+// Each time the panel opens it shows the model's properties, so its save writes back what the user
+// saw, never what an earlier opening held.
+TEST_F(MainWindowTest, ThePropertyPanelOpensOnTheModelsProperties)
+{
+  PasteValid();
+  const auto assign = [](const char* ARun, const char* AKit, const char* AOperator) {
+    TGeneralInfo info = GetRawdataContainer().Properties();
+    info.SetRunNumber(QString::fromLatin1(ARun));
+    info.SetKitBatchNumber(QString::fromLatin1(AKit));
+    info.SetOperator(QString::fromLatin1(AOperator));
+    GetRawdataContainer().AssignProperties(info);
+  };
+  const TTestPropertyInputs& inputs = W->TestProperty()->Inputs();
+  assign("R-1", "KB 1", "A. First");
+  Run("ActionTestProperty");
+  ASSERT_TRUE(W->PropertyPanelShown());
+  EXPECT_EQ(inputs.EditTestNum->text(), QStringLiteral("R-1"));
+  EXPECT_EQ(inputs.EditOperator->text(), QStringLiteral("A. First"));
+  Run("ActionTestProperty");
+  ASSERT_FALSE(W->PropertyPanelShown());
+
+  assign("R-2", "KB 2", "B. Second");
+  Run("ActionTestProperty");
+  EXPECT_EQ(inputs.EditBatchNum->text(), QStringLiteral("KB 2"));
+  W->TestProperty()->ButtonSave()->click();
+  const TGeneralInfo saved = GetRawdataContainer().Properties();
+  EXPECT_EQ(saved.FRunNumber, QStringLiteral("R-2"));
+  EXPECT_EQ(saved.FKitBatchNumber, QStringLiteral("KB 2"));
+  EXPECT_EQ(saved.FOperator, QStringLiteral("B. Second"));
+}
+
 TEST_F(MainWindowTest, TheBarsLinkOpensThePropertyPanelOnlyForItsOwnTarget)
 {
   Run("ActionClearTest");
@@ -549,9 +580,16 @@ TEST_F(MainWindowTest, TheRemainingCommandsLogOpenOrClose)
   EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
   EXPECT_EQ(opened[0], QUrl(TvMain::MakerSite()));
 
+  QStringList dialogs;
+  for (int i = 0; i < 2; ++i)
+    Seams.ModalSteps.push_back([&dialogs](QDialog&, TvForm& AView) {
+      dialogs << QString::fromLatin1(AView.metaObject()->className());
+      return int(QDialog::Rejected);
+    });
   Run("ActionOption");
   Run("ActionAbout");
   EXPECT_EQ(Seams.ModalRuns, 2) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  EXPECT_EQ(dialogs, (QStringList{QStringLiteral("TvOption"), QStringLiteral("TvAbout")}));
   W->show();
   Run("ActionExit");
   EXPECT_FALSE(W->isVisible());
