@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -93,7 +94,14 @@ TEST(ViewTabOrder, ChainFollowsPositionsAfterLayoutAndSkipsLabels)
 
   EXPECT_EQ(left->nextInFocusChain(), right);
   EXPECT_EQ(right->nextInFocusChain(), below);
-  EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+  // Tab walks the same way.
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  left->setFocus();
+  QTest::keyClick(left, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), right);
+  QTest::keyClick(right, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), below);
 }
 
 TEST(ViewRegistry, HoldsTheLastViewOfEachClassAndForgetsDestroyedOnes)
@@ -127,12 +135,20 @@ TEST(ViewEmbedding, PlaceOnFillsTheTargetAndCallsBack)
   EXPECT_TRUE(placed);
   EXPECT_EQ(view->parentWidget(), &target);
   EXPECT_EQ(view->geometry(), target.rect());
-  QPointer<TvForm> guard(view);
+  // It keeps filling the target as that changes size.
+  target.resize(420, 260);
+  ASSERT_TRUE(target.layout());
+  target.layout()->activate();
+  EXPECT_EQ(view->geometry(), target.rect());
+
+  QPointer<TvOtherView> typed;
   {
     QWidget host;
-    auto* typed = TvForm::PlaceOn<TvOtherView>(&host);
+    typed = TvForm::PlaceOn<TvOtherView>(&host);
     EXPECT_EQ(typed->parentWidget(), &host);
+    EXPECT_TRUE(typed->isVisibleTo(&host));
   }
+  EXPECT_TRUE(typed.isNull()) << "the view goes with its target";
 }
 
 // Esc cancels a TvDlg and leaves a TvForm shown modally open.
