@@ -100,9 +100,11 @@ void TStdCalc::CheckReplicateSets() const
     for (std::size_t k = 0; k < cLevelCount; ++k) {
       const int level = static_cast<int>(k) + 1;
       if (k >= set.size())
-        throw ELogical::CreateFmt(QCoreApplication::translate("Model", "Standard set %d, S%d: the value is missing."), {setNo, level});
+        throw ELogical::CreateFmt(QCoreApplication::translate("Model", "Standard set %d, S%d: the value is missing."),
+                                  {setNo, level});
       if (!std::isfinite(set[k]))
-        throw ELogical::CreateFmt(QCoreApplication::translate("Model", "Standard set %d, S%d: the value is not a number."), {setNo, level});
+        throw ELogical::CreateFmt(QCoreApplication::translate("Model", "Standard set %d, S%d: the value is not a number."),
+                                  {setNo, level});
     }
     if (set.size() > cLevelCount)
       throw ELogical::CreateFmt(QCoreApplication::translate("Model", "Standard set %d holds %d values; a set holds S1 to S4."),

@@ -74,21 +74,24 @@ void CheckBlock(const TQFmtBuf::TSection& ABlock, const std::map<TMatPoint, int>
   switch (ABlock.Block()) {
   case btMaterial:
     if (ABlock.Material() != cmNil_Antigen && ABlock.Material() != cmNil_Antigen_Mitogen)
-      throw EFileError(Format(QCoreApplication::translate("Model", "a subject block needs CriteriaType 0 or 1, not %d"), {int(ABlock.Material())}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "a subject block needs CriteriaType 0 or 1, not %d"),
+                              {int(ABlock.Material())}));
     if (count > WellCount(ABlock.Material()))
       throw EFileError(Format(QCoreApplication::translate("Model", "%d wells are more than a subject of CriteriaType %d holds (%d)"),
                               {count, int(ABlock.Material()), WellCount(ABlock.Material())}));
     break;
   case btStandard:
     if (ABlock.Material() != cmStandard)
-      throw EFileError(Format(QCoreApplication::translate("Model", "a standard block needs CriteriaType 2, not %d"), {int(ABlock.Material())}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "a standard block needs CriteriaType 2, not %d"),
+                              {int(ABlock.Material())}));
     if (count > WellCount(cmStandard))
       throw EFileError(Format(QCoreApplication::translate("Model", "%d wells are more than a standard replicate set holds (%d)"),
                               {count, WellCount(cmStandard)}));
     break;
   case btEmpty:
     if (count != 1)
-      throw EFileError(Format(QCoreApplication::translate("Model", "a block of an unassigned well holds exactly one well, not %d"), {count}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "a block of an unassigned well holds exactly one well, not %d"),
+                              {count}));
     VASSERT(ABlock.Points().front().Col <= PlateCols - 1, "ccccccccccccc");
     VASSERT(ABlock.Points().front().Row <= PlateRows - 1, "rrrrrrrrr");
     break;
@@ -101,9 +104,11 @@ void CheckBlock(const TQFmtBuf::TSection& ABlock, const std::map<TMatPoint, int>
                               {WellText(well.MatPoint())}));
     const auto it = ABlocks.find(well.MatPoint());
     if (it != ABlocks.end())
-      throw EFileError(Format(QCoreApplication::translate("Model", "the well %s is already in [Cell%d]"), {WellText(well.MatPoint()), it->second}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "the well %s is already in [Cell%d]"),
+                              {WellText(well.MatPoint()), it->second}));
     if (!own.emplace(well.MatPoint(), 0).second)
-      throw EFileError(Format(QCoreApplication::translate("Model", "the well %s occurs twice in the block"), {WellText(well.MatPoint())}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "the well %s occurs twice in the block"),
+                              {WellText(well.MatPoint())}));
   }
 }
 
@@ -333,7 +338,8 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
     }
     CommitState(std::move(next));
   } catch (const Exception& error) {
-    throw EFileError(Format(QCoreApplication::translate("Model", "Cannot open \"%s\": %s"), {QDir::toNativeSeparators(AFileName), error.Message()}));
+    throw EFileError(Format(QCoreApplication::translate("Model", "Cannot open \"%s\": %s"),
+                            {QDir::toNativeSeparators(AFileName), error.Message()}));
   } catch (const std::bad_alloc&) {
     throw EFileError(Format(QCoreApplication::translate("Model", "Cannot open \"%s\": there is not enough memory to read it"),
                             {QDir::toNativeSeparators(AFileName)}));

@@ -111,7 +111,8 @@ TQFmtBuf::TSection::TSection(const QStringList& ASrc) : FList(ASrc)
       if (key.startsWith(QLatin1String("Point"))) {
         // More wells than any group fails here, before a long block is parsed to its end.
         if (PointCnt() == MaxPoints)
-          throw EFileError(Format(QCoreApplication::translate("Model", "more wells than any group holds (%d)"), {MaxPoints}));
+          throw EFileError(Format(QCoreApplication::translate("Model", "more wells than any group holds (%d)"),
+                                  {MaxPoints}));
         FPoints.push_back(TCellPoint::Create(values.ValueAsString(key)));
       } else if (key == QLatin1String("CriteriaType")) {
         int value = OrdinalValue(values, key);
@@ -161,7 +162,8 @@ void TQFmtBuf::Parse(const QByteArray& AContent)
       const QString number = name.mid(4);
       int n = 0;
       if (!TryStrToInt(number, n))
-        throw EFileError(Format(QCoreApplication::translate("Model", "%s: '%s' is not a valid integer value"), {where, number}));
+        throw EFileError(Format(QCoreApplication::translate("Model", "%s: '%s' is not a valid integer value"),
+                                {where, number}));
       std::unique_ptr<TSection> section;
       try {
         // A name with leading zeros or a sign reads the block of the plain number.

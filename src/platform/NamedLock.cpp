@@ -42,14 +42,16 @@ bool TNamedLock::TryLock()
   // No symbolic links: the lock file is ours and nothing else gets opened in its place.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
-    FError = QCoreApplication::translate("Platform", "Cannot open the lock file %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    FError = QCoreApplication::translate("Platform", "Cannot open the lock file %1: %2")
+                 .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     if (error != EWOULDBLOCK)
-      FError = QCoreApplication::translate("Platform", "Cannot lock %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+      FError = QCoreApplication::translate("Platform", "Cannot lock %1: %2")
+                   .arg(path, QString::fromLocal8Bit(std::strerror(error)));
     return false;
   }
   FFd = fd;

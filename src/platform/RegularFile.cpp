@@ -24,13 +24,15 @@ namespace {
 
 [[noreturn]] void TooLarge(qint64 AMaxSize)
 {
-  throw EFileError(QCoreApplication::translate("Platform", "the file is larger than %1 bytes, far more than a plate file holds").arg(AMaxSize));
+  throw EFileError(QCoreApplication::translate("Platform", "the file is larger than %1 bytes, far more than a plate file holds")
+                       .arg(AMaxSize));
 }
 
 // A folder keeps the text the file engine gives it; everything else that is no file says so.
 [[noreturn]] void NotAFile(bool AFolder)
 {
-  CannotRead(AFolder ? QCoreApplication::translate("Platform", "file to open is a directory") : QCoreApplication::translate("Platform", "it is not a regular file"));
+  CannotRead(AFolder ? QCoreApplication::translate("Platform", "file to open is a directory")
+                     : QCoreApplication::translate("Platform", "it is not a regular file"));
 }
 
 #ifdef Q_OS_UNIX

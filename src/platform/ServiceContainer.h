@@ -32,9 +32,11 @@ public:
   void RegisterInstance(std::shared_ptr<T> AInstance, const QString& AServiceName = QString())
   {
     if (!AInstance)
-      throw EResolveError(QCoreApplication::translate("Platform", "Cannot register an empty instance of %1").arg(TypeName<T>()));
+      throw EResolveError(QCoreApplication::translate("Platform", "Cannot register an empty instance of %1")
+                              .arg(TypeName<T>()));
     if (FBuilt)
-      throw EResolveError(QCoreApplication::translate("Platform", "Cannot register %1 after the container was built").arg(TypeName<T>()));
+      throw EResolveError(QCoreApplication::translate("Platform", "Cannot register %1 after the container was built")
+                              .arg(TypeName<T>()));
     const TKey key{std::type_index(typeid(T)), AServiceName};
     if (FInstances.count(key) != 0)
       throw EResolveError(QCoreApplication::translate("Platform", "%1 is already registered").arg(TypeName<T>()));
@@ -51,7 +53,8 @@ public:
   T& Resolve(const QString& AServiceName = QString()) const
   {
     if (!FBuilt)
-      throw EResolveError(QCoreApplication::translate("Platform", "Cannot resolve %1: the container is not built").arg(TypeName<T>()));
+      throw EResolveError(QCoreApplication::translate("Platform", "Cannot resolve %1: the container is not built")
+                              .arg(TypeName<T>()));
     const auto it = FInstances.find(TKey{std::type_index(typeid(T)), AServiceName});
     if (it == FInstances.end())
       throw EResolveError(QCoreApplication::translate("Platform", "Cannot resolve type: %1").arg(TypeName<T>()));

@@ -49,7 +49,8 @@ private:
       return;
     TRptDataSet* data = FReport.FindDataSet(AMaster.DataSet);
     if (!data)
-      throw ERptError(QCoreApplication::translate("Report", "The band %1 has no record source \"%2\".").arg(AMaster.Name, AMaster.DataSet));
+      throw ERptError(QCoreApplication::translate("Report", "The band %1 has no record source \"%2\".")
+                          .arg(AMaster.Name, AMaster.DataSet));
     const int count = data->RecordCount;
     if (count <= 0)
       return;
@@ -106,7 +107,8 @@ private:
     for (const TRptSubreport* sub : subreports) {
       const TRptPage* page = FReport.FindPage(sub->PageName);
       if (!page)
-        throw ERptError(QCoreApplication::translate("Report", "The subreport %1 shows no page \"%2\".").arg(sub->Name, sub->PageName));
+        throw ERptError(QCoreApplication::translate("Report", "The subreport %1 shows no page \"%2\".")
+                            .arg(sub->Name, sub->PageName));
       const int pageBefore = FResult.PageCount();
       FY = top + sub->Top;
       PrintBands(*page);

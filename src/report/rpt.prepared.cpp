@@ -146,7 +146,8 @@ void TRptPreparedReport::WritePdf(const QString& AFileName, const TRptPdfInfo& A
   QFile file(AFileName);
   // NewOnly: a file that appeared meanwhile is never replaced.
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-    throw ERptError(QCoreApplication::translate("Report", "Cannot create the file %1: %2").arg(AFileName, file.errorString()));
+    throw ERptError(QCoreApplication::translate("Report", "Cannot create the file %1: %2")
+                        .arg(AFileName, file.errorString()));
   try {
     WritePdf(file, AInfo);
     file.close();
@@ -170,5 +171,6 @@ void TRptPreparedReport::Print(QPrinter& APrinter) const
   const double scale = APrinter.resolution() / 96.0;
   PaintAll(painter, *this, scale, [&] { return APrinter.newPage(); });
   if (!painter.end())
-    throw ERptError(QCoreApplication::translate("Report", "The printer %1 did not finish the job.").arg(APrinter.printerName()));
+    throw ERptError(QCoreApplication::translate("Report", "The printer %1 did not finish the job.")
+                        .arg(APrinter.printerName()));
 }

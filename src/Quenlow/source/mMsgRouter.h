@@ -137,7 +137,8 @@ private:
   static void SetIn(std::map<T, TRouterFunc>& AMap, const T& AID, TRouterFunc AFunc)
   {
     if (AMap.count(AID))
-      throw ERouterMethodIDAlreadyExists(QCoreApplication::translate("Quenlow", "[%1]Method ID is already exists").arg(RouterIdText(AID)));
+      throw ERouterMethodIDAlreadyExists(QCoreApplication::translate("Quenlow", "[%1]Method ID is already exists")
+                                             .arg(RouterIdText(AID)));
     AMap.emplace(AID, std::move(AFunc));
   }
   static bool Call(const std::map<T, TRouterFunc>& AMap, const T& AID)
