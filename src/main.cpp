@@ -8,6 +8,7 @@
 #include "v.i18n.dlg.h"
 #include "v.i18n.h"
 #include "v.main.h"
+#include "v.programname.h"
 #include "v.startup.h"
 
 #include <QApplication>
@@ -74,17 +75,13 @@ int main(int argc, char** argv)
 {
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("vantoga"));
+  SetMessageBoxTitle(ProgramDisplayName());
   try {
     return Run(app);
-  } catch (const Exception& e) {
-    CodeSite().SendError(e.Message());
-    std::fprintf(stderr, "vantoga: %s\n", e.what());
-  } catch (const std::exception& e) {
-    CodeSite().SendError(QString::fromUtf8(e.what()));
-    std::fprintf(stderr, "vantoga: %s\n", e.what());
   } catch (...) {
-    CodeSite().SendError(QStringLiteral("Unknown error"));
-    std::fprintf(stderr, "vantoga: unknown error\n");
+    const QString message = CurrentExceptionMessage();
+    CodeSite().SendError(message);
+    std::fprintf(stderr, "vantoga: %s\n", message.toLocal8Bit().constData());
   }
   return 1;
 }

@@ -2,7 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
-    <name>GuardedRun</name>
+    <name>CurveFit</name>
+    <message>
+        <source>Error in GaussJordan: matrix is singular</source>
+        <translation>Fehler in GaussJordan: die Matrix ist singulär</translation>
+    </message>
+    <message>
+        <source>Error in GaussJordan2: matrix is singular</source>
+        <translation>Fehler in GaussJordan2: die Matrix ist singulär</translation>
+    </message>
+    <message>
+        <source>PolyFit called with less than one term</source>
+        <translation>PolyFit mit weniger als einem Term aufgerufen</translation>
+    </message>
+    <message>
+        <source>PolyFit called with less than two points</source>
+        <translation>PolyFit mit weniger als zwei Punkten aufgerufen</translation>
+    </message>
+    <message>
+        <source>PolyFit called with fewer values than points</source>
+        <translation>PolyFit mit weniger Werten als Punkten aufgerufen</translation>
+    </message>
+    <message>
+        <source>Logical Error</source>
+        <translation>Logischer Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>A subject has no tube with point index %1</source>
+        <translation>Eine Probe hat kein Röhrchen mit dem Punktindex %1</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>&apos;%s&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a subject block needs CriteriaType 0 or 1, not %d</source>
+        <translation>ein Probenblock braucht CriteriaType 0 oder 1, nicht %d</translation>
+    </message>
+    <message>
+        <source>%d wells are more than a subject of CriteriaType %d holds (%d)</source>
+        <translation>%d Vertiefungen sind mehr, als eine Probe mit CriteriaType %d umfasst (%d)</translation>
+    </message>
+    <message>
+        <source>a standard block needs CriteriaType 2, not %d</source>
+        <translation>ein Standardblock braucht CriteriaType 2, nicht %d</translation>
+    </message>
+    <message>
+        <source>%d wells are more than a standard replicate set holds (%d)</source>
+        <translation>%d Vertiefungen sind mehr, als eine Standardreihe umfasst (%d)</translation>
+    </message>
+    <message>
+        <source>a block of an unassigned well holds exactly one well, not %d</source>
+        <translation>ein Block einer nicht belegten Vertiefung umfasst genau eine Vertiefung, nicht %d</translation>
+    </message>
+    <message>
+        <source>the well %s lies outside the plate (columns 1 to 12, rows 1 to 8)</source>
+        <translation>die Vertiefung %s liegt außerhalb der Platte (Spalten 1 bis 12, Zeilen 1 bis 8)</translation>
+    </message>
+    <message>
+        <source>the well %s is already in [Cell%d]</source>
+        <translation>die Vertiefung %s steht bereits in [Cell%d]</translation>
+    </message>
+    <message>
+        <source>the well %s occurs twice in the block</source>
+        <translation>die Vertiefung %s kommt im Block zweimal vor</translation>
+    </message>
+    <message>
+        <source>the wells do not form full rows: row %s has no well in column %d</source>
+        <translation>die Vertiefungen bilden keine vollständigen Zeilen: Zeile %s hat keine Vertiefung in Spalte %d</translation>
+    </message>
+    <message>
+        <source>the wells do not form full rows of one width: row %s has %d wells, row A has %d</source>
+        <translation>die Vertiefungen bilden keine vollständigen Zeilen gleicher Breite: Zeile %s hat %d Vertiefungen, Zeile A hat %d</translation>
+    </message>
+    <message>
+        <source>the file holds no plate (no [GeneralInfo] and no [Cell] section)</source>
+        <translation>die Datei enthält keine Platte (kein Abschnitt [GeneralInfo] und kein Abschnitt [Cell])</translation>
+    </message>
+    <message>
+        <source>[Cell%d] is missing: the blocks must be numbered 0 to %d without gaps</source>
+        <translation>[Cell%d] fehlt: die Blöcke müssen lückenlos von 0 bis %d nummeriert sein</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%s&quot;: %s</source>
+        <translation>„%s“ kann nicht geöffnet werden: %s</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%s&quot;: there is not enough memory to read it</source>
+        <translation>„%s“ kann nicht geöffnet werden: der Speicher reicht nicht aus, um die Datei zu lesen</translation>
+    </message>
+    <message>
+        <source>Argument out of range: %d is no TMaterialDirection</source>
+        <translation>Argument außerhalb des Bereichs: %d ist keine TMaterialDirection</translation>
+    </message>
+    <message>
+        <source>The src columns not match</source>
+        <translation>Die Spalten der Quelle passen nicht</translation>
+    </message>
+    <message>
+        <source>more wells than any group holds (%d)</source>
+        <translation>mehr Vertiefungen, als eine Gruppe umfassen kann (%d)</translation>
+    </message>
+    <message>
+        <source>%s: &apos;%s&apos; is not a valid integer value</source>
+        <translation>%s: &apos;%s&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>: the block has no BlockType line</source>
+        <translation>: der Block hat keine Zeile BlockType</translation>
+    </message>
+    <message>
+        <source>%s: the block number %d occurs twice</source>
+        <translation>%s: die Blocknummer %d kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Ungültiges Argument für die Datumsberechnung</translation>
+    </message>
+    <message>
+        <source>Unable to convert %s.</source>
+        <translation>%s kann nicht konvertiert werden.</translation>
+    </message>
+    <message>
+        <source>Argument out of range: %d is no TCriteriaMaterial</source>
+        <translation>Argument außerhalb des Bereichs: %d ist kein TCriteriaMaterial</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
     <message>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
@@ -10,6 +140,191 @@
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch Null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Item not found</source>
+        <translation>Element nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Duplicates not allowed</source>
+        <translation>Duplikate sind nicht zulässig</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid integer value</source>
+        <translation>&apos;%s&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>The language catalog %1 cannot be opened</source>
+        <translation>Der Sprachkatalog %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The language catalog %1 is not valid: %2</source>
+        <translation>Der Sprachkatalog %1 ist ungültig: %2</translation>
+    </message>
+    <message>
+        <source>The language catalog %1 lists a culture without a name</source>
+        <translation>Der Sprachkatalog %1 führt eine Sprache ohne Namen auf</translation>
+    </message>
+    <message>
+        <source>The language catalog %1 lists no culture</source>
+        <translation>Der Sprachkatalog %1 führt keine Sprache auf</translation>
+    </message>
+    <message>
+        <source>Invalid lock name &quot;%1&quot;.</source>
+        <translation>Ungültiger Sperrname „%1“.</translation>
+    </message>
+    <message>
+        <source>No runtime folder for the lock &quot;%1&quot;.</source>
+        <translation>Kein Laufzeitordner für die Sperre „%1“.</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Die Sperrdatei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;: the settings key is empty</source>
+        <translation>Daten für &apos;%1&apos; konnten nicht gespeichert werden: der Einstellungsschlüssel ist leer</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos; in %2</source>
+        <translation>Daten für &apos;%1&apos; konnten nicht in %2 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes, far more than a plate file holds</source>
+        <translation>die Datei ist größer als %1 Bytes, weit mehr, als eine Plattendatei enthält</translation>
+    </message>
+    <message>
+        <source>file to open is a directory</source>
+        <translation>die zu öffnende Datei ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%s&quot;: %s</source>
+        <translation>„%s“ kann nicht angelegt werden: %s</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%s&quot;: %s</source>
+        <translation>„%s“ kann nicht geschrieben werden: %s</translation>
+    </message>
+    <message>
+        <source>Cannot register an empty instance of %1</source>
+        <translation>Eine leere Instanz von %1 kann nicht registriert werden</translation>
+    </message>
+    <message>
+        <source>Cannot register %1 after the container was built</source>
+        <translation>%1 kann nach dem Aufbau des Containers nicht mehr registriert werden</translation>
+    </message>
+    <message>
+        <source>%1 is already registered</source>
+        <translation>%1 ist bereits registriert</translation>
+    </message>
+    <message>
+        <source>Cannot resolve %1: the container is not built</source>
+        <translation>%1 kann nicht aufgelöst werden: der Container ist nicht aufgebaut</translation>
+    </message>
+    <message>
+        <source>Cannot resolve type: %1</source>
+        <translation>Typ kann nicht aufgelöst werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der gewählte Drucker ist ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>Quenlow</name>
+    <message>
+        <source>Cannot add a nil instance</source>
+        <translation>Eine leere Instanz kann nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Genric Item already registered</source>
+        <translation>Element bereits registriert</translation>
+    </message>
+    <message>
+        <source>[%1]Method ID is already exists</source>
+        <translation>[%1]Methoden-ID existiert bereits</translation>
+    </message>
+    <message>
+        <source>&apos;%s&apos; is not a valid boolean value</source>
+        <translation>&apos;%s&apos; ist kein gültiger Wahrheitswert</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>The band %1 has no record source &quot;%2&quot;.</source>
+        <translation>Der Bereich %1 hat keine Datenquelle „%2“.</translation>
+    </message>
+    <message>
+        <source>The subreport %1 shows no page &quot;%2&quot;.</source>
+        <translation>Der Unterbericht %1 zeigt keine Seite „%2“.</translation>
+    </message>
+    <message>
+        <source>A new page could not be started.</source>
+        <translation>Eine neue Seite konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The report has no page to write.</source>
+        <translation>Der Bericht hat keine Seite zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>Das PDF konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the file %1: %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The report has no page to print.</source>
+        <translation>Der Bericht hat keine Seite zum Drucken.</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot print.</source>
+        <translation>Der Drucker %1 kann nicht drucken.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not finish the job.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +632,10 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <source>All contents will be deleted. Are you sure?</source>
         <translation>Alle Inhalte werden gelöscht. Sind Sie sicher?</translation>
     </message>
+    <message>
+        <source>No free file name for %1</source>
+        <translation>Kein freier Dateiname für %1</translation>
+    </message>
 </context>
 <context>
     <name>TvMtrlResult</name>
@@ -582,6 +901,18 @@ Es läuft weiter; Tests und Berichte können Sie an einem Ort Ihrer Wahl speiche
         <translation>Ein älteres Fenster des Programms ist noch geöffnet: Es wurde gebeten, sich zu beenden, konnte seinen Test aber nicht speichern. Es behält den Test und bleibt geöffnet.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Only one end-request handler may be installed.</source>
+        <translation>Es darf nur eine Behandlung von Beendigungsanfragen installiert sein.</translation>
+    </message>
+    <message>
+        <source>Cannot create the end-request socket.</source>
+        <translation>Der Socket für Beendigungsanfragen kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

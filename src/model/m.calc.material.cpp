@@ -122,10 +122,8 @@ bool TMaterialCalc::Execute(double ASlope, double AInterCept)
     }
     FFailedSubject = -1;
     return true;
-  } catch (const Exception& e) {
-    error = e.Message();
-  } catch (const std::exception& e) {
-    error = QString::fromUtf8(e.what());
+  } catch (const std::exception&) {
+    error = CurrentExceptionMessage();
   }
   CodeSite().SendError(error);
   // Nothing of a failed calculation may pass for a result of this plate.

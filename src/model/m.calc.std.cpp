@@ -203,10 +203,8 @@ bool TStdCalc::Execute()
     const bool chart = FChartFormula->Execute(FirstLevels(FLn), FGaldrinLn, TFormulaCalc::ftLinearEquation);
     const bool line = FFormula->Execute(FGaldrinLog10, FirstLevels(FLog10), TFormulaCalc::ftLinearEquation);
     fitted = chart && line;
-  } catch (const Exception& e) {
-    CodeSite().SendError(e.Message());
-  } catch (const std::exception& e) {
-    CodeSite().SendError(QString::fromUtf8(e.what()));
+  } catch (const std::exception&) {
+    CodeSite().SendError(CurrentExceptionMessage());
   }
 
   FLineFitted = fitted && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);

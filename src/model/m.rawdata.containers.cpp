@@ -2,6 +2,8 @@
 
 #include "mAssert.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -44,7 +46,7 @@ QString TMaterialTextDic::LabelOf(TBlockType ABlock, int AFixedId, int APointIdx
   switch (ABlock) {
   case btMaterial:
     VASSERT(APointIdx >= 0 && APointIdx < static_cast<int>(MaterialLetters.size()),
-            QStringLiteral("A subject has no tube with point index %1").arg(APointIdx));
+            QCoreApplication::translate("Model", "A subject has no tube with point index %1").arg(APointIdx));
     if (AFixedId >= 0 && AFixedId < TLabelCache::Subjects)
       return Labels().Material[static_cast<std::size_t>(AFixedId)][static_cast<std::size_t>(APointIdx)];
     return QString::number(AFixedId) + MaterialLetters[static_cast<std::size_t>(APointIdx)];

@@ -11,6 +11,7 @@
 #include "mAssert.h"
 #include "mStringsHelper.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QTextStream>
@@ -44,7 +45,7 @@ int PointNumber(const QString& AField)
 {
   const int value = StrToInt(AField);
   if (value == std::numeric_limits<int>::min())
-    throw EConvertError(Format(QStringLiteral("'%s' is not a valid integer value"), {AField}));
+    throw EConvertError(Format(QCoreApplication::translate("Model", "'%s' is not a valid integer value"), {AField}));
   return value;
 }
 
@@ -73,21 +74,24 @@ void CheckBlock(const TQFmtBuf::TSection& ABlock, const std::map<TMatPoint, int>
   switch (ABlock.Block()) {
   case btMaterial:
     if (ABlock.Material() != cmNil_Antigen && ABlock.Material() != cmNil_Antigen_Mitogen)
-      throw EFileError(Format(QStringLiteral("a subject block needs CriteriaType 0 or 1, not %d"), {int(ABlock.Material())}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "a subject block needs CriteriaType 0 or 1, not %d"),
+                              {int(ABlock.Material())}));
     if (count > WellCount(ABlock.Material()))
-      throw EFileError(Format(QStringLiteral("%d wells are more than a subject of CriteriaType %d holds (%d)"),
+      throw EFileError(Format(QCoreApplication::translate("Model", "%d wells are more than a subject of CriteriaType %d holds (%d)"),
                               {count, int(ABlock.Material()), WellCount(ABlock.Material())}));
     break;
   case btStandard:
     if (ABlock.Material() != cmStandard)
-      throw EFileError(Format(QStringLiteral("a standard block needs CriteriaType 2, not %d"), {int(ABlock.Material())}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "a standard block needs CriteriaType 2, not %d"),
+                              {int(ABlock.Material())}));
     if (count > WellCount(cmStandard))
-      throw EFileError(Format(QStringLiteral("%d wells are more than a standard replicate set holds (%d)"),
+      throw EFileError(Format(QCoreApplication::translate("Model", "%d wells are more than a standard replicate set holds (%d)"),
                               {count, WellCount(cmStandard)}));
     break;
   case btEmpty:
     if (count != 1)
-      throw EFileError(Format(QStringLiteral("a block of an unassigned well holds exactly one well, not %d"), {count}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "a block of an unassigned well holds exactly one well, not %d"),
+                              {count}));
     VASSERT(ABlock.Points().front().Col <= PlateCols - 1, "ccccccccccccc");
     VASSERT(ABlock.Points().front().Row <= PlateRows - 1, "rrrrrrrrr");
     break;
@@ -96,13 +100,15 @@ void CheckBlock(const TQFmtBuf::TSection& ABlock, const std::map<TMatPoint, int>
   std::map<TMatPoint, int> own;
   for (const TCellPoint& well : ABlock.Points()) {
     if (!IsOnPlate(well.Col, well.Row))
-      throw EFileError(Format(QStringLiteral("the well %s lies outside the plate (columns 1 to 12, rows 1 to 8)"),
+      throw EFileError(Format(QCoreApplication::translate("Model", "the well %s lies outside the plate (columns 1 to 12, rows 1 to 8)"),
                               {WellText(well.MatPoint())}));
     const auto it = ABlocks.find(well.MatPoint());
     if (it != ABlocks.end())
-      throw EFileError(Format(QStringLiteral("the well %s is already in [Cell%d]"), {WellText(well.MatPoint()), it->second}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "the well %s is already in [Cell%d]"),
+                              {WellText(well.MatPoint()), it->second}));
     if (!own.emplace(well.MatPoint(), 0).second)
-      throw EFileError(Format(QStringLiteral("the well %s occurs twice in the block"), {WellText(well.MatPoint())}));
+      throw EFileError(Format(QCoreApplication::translate("Model", "the well %s occurs twice in the block"),
+                              {WellText(well.MatPoint())}));
   }
 }
 
@@ -156,12 +162,12 @@ int CheckFullRows(const std::map<TMatPoint, int>& ABlocks)
       ++n;
     for (int c = n; c < PlateCols; ++c)
       if (row[static_cast<std::size_t>(c)])
-        throw EFileError(Format(QStringLiteral("the wells do not form full rows: row %s has no well in column %d"),
+        throw EFileError(Format(QCoreApplication::translate("Model", "the wells do not form full rows: row %s has no well in column %d"),
                                 {QString(RowLetter(r)), n + 1}));
     if (r == 0)
       width = n;
     else if (n != width)
-      throw EFileError(Format(QStringLiteral("the wells do not form full rows of one width: row %s has %d wells, row A has %d"),
+      throw EFileError(Format(QCoreApplication::translate("Model", "the wells do not form full rows of one width: row %s has %d wells, row A has %d"),
                               {QString(RowLetter(r)), n, width}));
   }
   return width;
@@ -299,7 +305,7 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
   try {
     const TQFmtBuf buf(AFileName);
     if (!buf.HasGeneralInfo() && buf.CellCnt() == 0)
-      throw EFileError(QStringLiteral("the file holds no plate (no [GeneralInfo] and no [Cell] section)"));
+      throw EFileError(QCoreApplication::translate("Model", "the file holds no plate (no [GeneralInfo] and no [Cell] section)"));
 
     // The new plate is built aside and takes the open one's place only when complete.
     TPlateState next;
@@ -311,7 +317,7 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
     TLoadTarget target{next.FRawData, next.FStds, next.FMtrls, next.FBlockTypes, next.FCellIdx, {}};
     for (int idx = 0; idx < buf.CellCnt(); ++idx) {
       if (!buf.HasSection(idx))
-        throw EFileError(Format(QStringLiteral("[Cell%d] is missing: the blocks must be numbered 0 to %d without gaps"),
+        throw EFileError(Format(QCoreApplication::translate("Model", "[Cell%d] is missing: the blocks must be numbered 0 to %d without gaps"),
                                 {idx, buf.CellCnt() - 1}));
       try {
         AddBlock(target, idx, buf.GetSections(idx));
@@ -341,12 +347,13 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
     CommitState(std::move(next));
     FNumberSeparator = separator;
   } catch (const Exception& error) {
-    throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"), {QDir::toNativeSeparators(AFileName), error.Message()}));
+    throw EFileError(Format(QCoreApplication::translate("Model", "Cannot open \"%s\": %s"),
+                            {QDir::toNativeSeparators(AFileName), error.Message()}));
   } catch (const std::bad_alloc&) {
-    throw EFileError(Format(QStringLiteral("Cannot open \"%s\": there is not enough memory to read it"),
+    throw EFileError(Format(QCoreApplication::translate("Model", "Cannot open \"%s\": there is not enough memory to read it"),
                             {QDir::toNativeSeparators(AFileName)}));
   } catch (const std::exception& error) {
-    throw EFileError(Format(QStringLiteral("Cannot open \"%s\": %s"),
+    throw EFileError(Format(QCoreApplication::translate("Model", "Cannot open \"%s\": %s"),
                             {QDir::toNativeSeparators(AFileName), QString::fromLocal8Bit(error.what())}));
   }
   scope.Release();

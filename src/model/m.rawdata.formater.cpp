@@ -4,6 +4,8 @@
 #include "Format.h"
 #include "mAssert.h"
 
+#include <QCoreApplication>
+
 TMaterialDirection ToMaterialDirection(int AValue)
 {
   VASSERT(AValue >= mdVeritical && AValue <= mdRandom, "Invalid Parameter!!");
@@ -20,7 +22,7 @@ QString DirectionName(TMaterialDirection AValue)
   case mdRandom:
     return QStringLiteral("mdRandom");
   }
-  throw EArgumentException(Format(QStringLiteral("Argument out of range: %d is no TMaterialDirection"),
+  throw EArgumentException(Format(QCoreApplication::translate("Model", "Argument out of range: %d is no TMaterialDirection"),
                                   {static_cast<int>(AValue)}));
 }
 

@@ -2,6 +2,8 @@
 
 #include "mExceptions.h"
 
+#include <QCoreApplication>
+
 void TRawdataContainer::ParseSeedInto(const QStringList& ASrc, TRawDataSeed& ASeed, int& AColCount, TSeedRows* ARows)
 {
   for (int i = 0; i < PlateRows; ++i) {
@@ -16,7 +18,7 @@ void TRawdataContainer::ParseSeedInto(const QStringList& ASrc, TRawDataSeed& ASe
     if (i == 0)
       AColCount = n;
     else if (n != AColCount)
-      throw ELogical::Create(QStringLiteral("The src columns not match"));
+      throw ELogical::Create(QCoreApplication::translate("Model", "The src columns not match"));
     for (QString& value : values)
       if (value.isEmpty())
         value = QStringLiteral("N/S");

@@ -7,6 +7,8 @@
 #include "TrimBlanks.h"
 #include "mStringsHelper.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // An ordinal must be a decimal integer; a value that is not one would silently read as 0.
@@ -109,7 +111,8 @@ TQFmtBuf::TSection::TSection(const QStringList& ASrc) : FList(ASrc)
       if (key.startsWith(QLatin1String("Point"))) {
         // More wells than any group fails here, before a long block is parsed to its end.
         if (PointCnt() == MaxPoints)
-          throw EFileError(Format(QStringLiteral("more wells than any group holds (%d)"), {MaxPoints}));
+          throw EFileError(Format(QCoreApplication::translate("Model", "more wells than any group holds (%d)"),
+                                  {MaxPoints}));
         FPoints.push_back(TCellPoint::Create(values.ValueAsString(key)));
       } else if (key == QLatin1String("CriteriaType")) {
         int value = OrdinalValue(values, key);
@@ -159,7 +162,8 @@ void TQFmtBuf::Parse(const QByteArray& AContent)
       const QString number = name.mid(4);
       int n = 0;
       if (!TryStrToInt(number, n))
-        throw EFileError(Format(QStringLiteral("%s: '%s' is not a valid integer value"), {where, number}));
+        throw EFileError(Format(QCoreApplication::translate("Model", "%s: '%s' is not a valid integer value"),
+                                {where, number}));
       std::unique_ptr<TSection> section;
       try {
         // A name with leading zeros or a sign reads the block of the plain number.
@@ -168,9 +172,9 @@ void TQFmtBuf::Parse(const QByteArray& AContent)
         Fail(where + u' ', error);
       }
       if (!section->HasBlockType())
-        throw EFileError(where + QStringLiteral(": the block has no BlockType line"));
+        throw EFileError(where + QCoreApplication::translate("Model", ": the block has no BlockType line"));
       if (!FSections.emplace(n, std::move(*section)).second)
-        throw EFileError(Format(QStringLiteral("%s: the block number %d occurs twice"), {where, n}));
+        throw EFileError(Format(QCoreApplication::translate("Model", "%s: the block number %d occurs twice"), {where, n}));
       ++FCellCnt;
     }
   }

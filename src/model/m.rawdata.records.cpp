@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "mAssert.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cmath>
@@ -212,6 +213,6 @@ double TGeneralInfo::StrToRunDate(const QString& AText, QChar ASeparator)
   const int year = StrToInt(parts[2]);
   const QDate date(year, month, day);
   if (year < 1 || year > 9999 || !date.isValid())
-    throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    throw EConvertError(QCoreApplication::translate("Model", "Invalid argument to date encode"));
   return static_cast<double>(QDate(1899, 12, 30).daysTo(date));
 }

@@ -3,10 +3,12 @@
 #include "Format.h"
 #include "mAssert.h"
 
+#include <QCoreApplication>
+
 namespace {
 EConvertError UnableToConvert(int AValue)
 {
-  return EConvertError(Format(QStringLiteral("Unable to convert %s."), {QString::number(AValue)}));
+  return EConvertError(Format(QCoreApplication::translate("Model", "Unable to convert %s."), {QString::number(AValue)}));
 }
 }
 
@@ -90,6 +92,6 @@ QString CriteriaName(TCriteriaMaterial AValue)
   case cmNone:
     return QStringLiteral("cmNone");
   }
-  throw EArgumentException(Format(QStringLiteral("Argument out of range: %d is no TCriteriaMaterial"),
+  throw EArgumentException(Format(QCoreApplication::translate("Model", "Argument out of range: %d is no TCriteriaMaterial"),
                                   {static_cast<int>(AValue)}));
 }

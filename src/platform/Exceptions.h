@@ -1,6 +1,7 @@
 #pragma once
 // The exception root of the whole program and the run-time kinds the code raises.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -16,6 +17,9 @@ private:
   QByteArray FUtf8;
 };
 
+// The message of the exception being handled, whatever its kind (call inside a catch block).
+QString CurrentExceptionMessage();
+
 // Mathematical errors; the floating-point kinds carry the run-time's fixed texts.
 class EMathError : public Exception {
 public:
@@ -23,15 +27,15 @@ public:
 };
 class EZeroDivide : public EMathError {
 public:
-  EZeroDivide() : EMathError(QStringLiteral("Floating point division by zero")) {}
+  EZeroDivide() : EMathError(QCoreApplication::translate("Platform", "Floating point division by zero")) {}
 };
 class EInvalidOp : public EMathError {
 public:
-  EInvalidOp() : EMathError(QStringLiteral("Invalid floating point operation")) {}
+  EInvalidOp() : EMathError(QCoreApplication::translate("Platform", "Invalid floating point operation")) {}
 };
 class EOverflow : public EMathError {
 public:
-  EOverflow() : EMathError(QStringLiteral("Floating point overflow")) {}
+  EOverflow() : EMathError(QCoreApplication::translate("Platform", "Floating point overflow")) {}
 };
 
 // Text that cannot be converted: "Unable to convert %s.", "'%s' is not a valid integer value", ...
@@ -44,11 +48,11 @@ public:
 class EListError : public Exception {
 public:
   using Exception::Exception;
-  static EListError ItemNotFound() { return EListError(QStringLiteral("Item not found")); }
-  static EListError Duplicates() { return EListError(QStringLiteral("Duplicates not allowed")); }
+  static EListError ItemNotFound() { return EListError(QCoreApplication::translate("Platform", "Item not found")); }
+  static EListError Duplicates() { return EListError(QCoreApplication::translate("Platform", "Duplicates not allowed")); }
   static EListError IndexOutOfBounds(long long index)
   {
-    return EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return EListError(QCoreApplication::translate("Platform", "List index out of bounds (%1)").arg(index));
   }
 };
 

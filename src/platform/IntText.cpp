@@ -3,6 +3,8 @@
 #include "Exceptions.h"
 #include "Format.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 bool TryStrToInt(const QString& AText, int& AValue)
@@ -34,6 +36,6 @@ int StrToInt(const QString& AText)
 {
   int value = 0;
   if (!TryStrToInt(AText, value))
-    throw EConvertError(Format(QStringLiteral("'%s' is not a valid integer value"), {AText}));
+    throw EConvertError(Format(QCoreApplication::translate("Platform", "'%s' is not a valid integer value"), {AText}));
   return value;
 }

@@ -98,11 +98,12 @@ QList<TCultureInfo> TLocalizer::ReadCatalog(const QString& AURI)
 {
   QFile file(AURI);
   if (!file.open(QIODevice::ReadOnly))
-    throw EFileError(QStringLiteral("The language catalog %1 cannot be opened").arg(AURI));
+    throw EFileError(QCoreApplication::translate("Platform", "The language catalog %1 cannot be opened").arg(AURI));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
   if (error.error != QJsonParseError::NoError || !document.isObject())
-    throw EFileError(QStringLiteral("The language catalog %1 is not valid: %2").arg(AURI, error.errorString()));
+    throw EFileError(QCoreApplication::translate("Platform", "The language catalog %1 is not valid: %2")
+                         .arg(AURI, error.errorString()));
 
   const QString folder = QFileInfo(AURI).path();
   QList<TCultureInfo> cultures;
@@ -114,13 +115,14 @@ QList<TCultureInfo> TLocalizer::ReadCatalog(const QString& AURI)
     culture.FlagResource = ResolvePath(folder, object.value(QStringLiteral("flag")).toString());
     culture.Translation = ResolvePath(folder, object.value(QStringLiteral("translation")).toString());
     if (culture.Name.isEmpty())
-      throw EFileError(QStringLiteral("The language catalog %1 lists a culture without a name").arg(AURI));
+      throw EFileError(QCoreApplication::translate("Platform", "The language catalog %1 lists a culture without a name")
+                           .arg(AURI));
     if (culture.NativeName.isEmpty())
       culture.NativeName = culture.Locale().nativeLanguageName();
     cultures.append(culture);
   }
   if (cultures.isEmpty())
-    throw EFileError(QStringLiteral("The language catalog %1 lists no culture").arg(AURI));
+    throw EFileError(QCoreApplication::translate("Platform", "The language catalog %1 lists no culture").arg(AURI));
   return cultures;
 }
 

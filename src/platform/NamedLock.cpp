@@ -1,5 +1,6 @@
 #include "NamedLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -30,25 +31,27 @@ bool TNamedLock::TryLock()
   if (FFd >= 0)
     return true;
   if (FName.isEmpty() || FName.contains(u'/') || FName == QStringLiteral(".") || FName == QStringLiteral("..")) {
-    FError = QStringLiteral("Invalid lock name \"%1\".").arg(FName);
+    FError = QCoreApplication::translate("Platform", "Invalid lock name \"%1\".").arg(FName);
     return false;
   }
   const QString path = FilePath();
   if (path.isEmpty()) {
-    FError = QStringLiteral("No runtime folder for the lock \"%1\".").arg(FName);
+    FError = QCoreApplication::translate("Platform", "No runtime folder for the lock \"%1\".").arg(FName);
     return false;
   }
   // No symbolic links: the lock file is ours and nothing else gets opened in its place.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
-    FError = QStringLiteral("Cannot open the lock file %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    FError = QCoreApplication::translate("Platform", "Cannot open the lock file %1: %2")
+                 .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     if (error != EWOULDBLOCK)
-      FError = QStringLiteral("Cannot lock %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error)));
+      FError = QCoreApplication::translate("Platform", "Cannot lock %1: %2")
+                   .arg(path, QString::fromLocal8Bit(std::strerror(error)));
     return false;
   }
   FFd = fd;

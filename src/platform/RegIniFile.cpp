@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "IntText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,7 +132,8 @@ void TRegIniFile::WriteString(const QString& Section, const QString& Ident, cons
 {
   const auto settings = Open();
   if (!settings)
-    throw EFileError(QStringLiteral("Failed to set data for '%1': the settings key is empty").arg(Ident));
+    throw EFileError(QCoreApplication::translate("Platform", "Failed to set data for '%1': the settings key is empty")
+                         .arg(Ident));
   const QString key = ValueKey(Section, Ident);
   const QVariant former = settings->value(key);
   const TFileIdentity before = TFileIdentity::Of(settings->fileName());
@@ -144,7 +146,8 @@ void TRegIniFile::WriteString(const QString& Section, const QString& Ident, cons
       settings->setValue(key, former);
     else
       settings->remove(key);
-    throw EFileError(QStringLiteral("Failed to set data for '%1' in %2").arg(Ident, settings->fileName()));
+    throw EFileError(QCoreApplication::translate("Platform", "Failed to set data for '%1' in %2")
+                         .arg(Ident, settings->fileName()));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,18 +19,20 @@ namespace {
 
 [[noreturn]] void CannotRead(const QString& AReason)
 {
-  throw EFileError(QStringLiteral("the file cannot be read (%1)").arg(AReason));
+  throw EFileError(QCoreApplication::translate("Platform", "the file cannot be read (%1)").arg(AReason));
 }
 
 [[noreturn]] void TooLarge(qint64 AMaxSize)
 {
-  throw EFileError(QStringLiteral("the file is larger than %1 bytes, far more than a plate file holds").arg(AMaxSize));
+  throw EFileError(QCoreApplication::translate("Platform", "the file is larger than %1 bytes, far more than a plate file holds")
+                       .arg(AMaxSize));
 }
 
 // A folder keeps the text the file engine gives it; everything else that is no file says so.
 [[noreturn]] void NotAFile(bool AFolder)
 {
-  CannotRead(AFolder ? QStringLiteral("file to open is a directory") : QStringLiteral("it is not a regular file"));
+  CannotRead(AFolder ? QCoreApplication::translate("Platform", "file to open is a directory")
+                     : QCoreApplication::translate("Platform", "it is not a regular file"));
 }
 
 #ifdef Q_OS_UNIX
@@ -56,7 +59,7 @@ private:
 QByteArray ReadRegularFile(const QString& AFileName, qint64 AMaxSize)
 {
   if (!QFile::exists(AFileName))
-    throw EFileError(QStringLiteral("the file does not exist"));
+    throw EFileError(QCoreApplication::translate("Platform", "the file does not exist"));
 #ifdef Q_OS_UNIX
   // Without O_NONBLOCK, opening a FIFO waits for a writer; the type is checked on the opened
   // file itself, so nothing can swap the name in between.

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Format.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -28,14 +29,17 @@ void SaveFileAtomically(const QString& AFileName, const QByteArray& ABytes)
   // QSaveFile can commit a truncated file as a success.
   QSaveFile file(AFileName);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw EFileError(Format(QStringLiteral("Cannot create \"%s\": %s"), {shown, file.errorString()}));
+    throw EFileError(Format(QCoreApplication::translate("Platform", "Cannot create \"%s\": %s"),
+                            {shown, file.errorString()}));
   qsizetype done = 0;
   while (done < ABytes.size()) {
     const qint64 n = file.write(ABytes.constData() + done, ABytes.size() - done);
     if (n <= 0)
-      throw EFileError(Format(QStringLiteral("Cannot write \"%s\": %s"), {shown, file.errorString()}));
+      throw EFileError(Format(QCoreApplication::translate("Platform", "Cannot write \"%s\": %s"),
+                              {shown, file.errorString()}));
     done += static_cast<qsizetype>(n);
   }
   if (!file.commit())
-    throw EFileError(Format(QStringLiteral("Cannot write \"%s\": %s"), {shown, file.errorString()}));
+    throw EFileError(Format(QCoreApplication::translate("Platform", "Cannot write \"%s\": %s"),
+                            {shown, file.errorString()}));
 }

@@ -4,6 +4,7 @@
 // cleared or destroyed.
 #include "Exceptions.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <map>
@@ -31,12 +32,14 @@ public:
   void RegisterInstance(std::shared_ptr<T> AInstance, const QString& AServiceName = QString())
   {
     if (!AInstance)
-      throw EResolveError(QStringLiteral("Cannot register an empty instance of %1").arg(TypeName<T>()));
+      throw EResolveError(QCoreApplication::translate("Platform", "Cannot register an empty instance of %1")
+                              .arg(TypeName<T>()));
     if (FBuilt)
-      throw EResolveError(QStringLiteral("Cannot register %1 after the container was built").arg(TypeName<T>()));
+      throw EResolveError(QCoreApplication::translate("Platform", "Cannot register %1 after the container was built")
+                              .arg(TypeName<T>()));
     const TKey key{std::type_index(typeid(T)), AServiceName};
     if (FInstances.count(key) != 0)
-      throw EResolveError(QStringLiteral("%1 is already registered").arg(TypeName<T>()));
+      throw EResolveError(QCoreApplication::translate("Platform", "%1 is already registered").arg(TypeName<T>()));
     std::shared_ptr<void> held = std::static_pointer_cast<void>(std::move(AInstance));
     FInstances.emplace(key, held);
     FOrder.push_back(std::move(held));
@@ -50,10 +53,11 @@ public:
   T& Resolve(const QString& AServiceName = QString()) const
   {
     if (!FBuilt)
-      throw EResolveError(QStringLiteral("Cannot resolve %1: the container is not built").arg(TypeName<T>()));
+      throw EResolveError(QCoreApplication::translate("Platform", "Cannot resolve %1: the container is not built")
+                              .arg(TypeName<T>()));
     const auto it = FInstances.find(TKey{std::type_index(typeid(T)), AServiceName});
     if (it == FInstances.end())
-      throw EResolveError(QStringLiteral("Cannot resolve type: %1").arg(TypeName<T>()));
+      throw EResolveError(QCoreApplication::translate("Platform", "Cannot resolve type: %1").arg(TypeName<T>()));
     return *static_cast<T*>(it->second.get());
   }
 

@@ -4,6 +4,8 @@
 #include "rpt.prepared.h"
 #include "rpt.report.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,7 +49,8 @@ private:
       return;
     TRptDataSet* data = FReport.FindDataSet(AMaster.DataSet);
     if (!data)
-      throw ERptError(QStringLiteral("The band %1 has no record source \"%2\".").arg(AMaster.Name, AMaster.DataSet));
+      throw ERptError(QCoreApplication::translate("Report", "The band %1 has no record source \"%2\".")
+                          .arg(AMaster.Name, AMaster.DataSet));
     const int count = data->RecordCount;
     if (count <= 0)
       return;
@@ -104,7 +107,8 @@ private:
     for (const TRptSubreport* sub : subreports) {
       const TRptPage* page = FReport.FindPage(sub->PageName);
       if (!page)
-        throw ERptError(QStringLiteral("The subreport %1 shows no page \"%2\".").arg(sub->Name, sub->PageName));
+        throw ERptError(QCoreApplication::translate("Report", "The subreport %1 shows no page \"%2\".")
+                            .arg(sub->Name, sub->PageName));
       const int pageBefore = FResult.PageCount();
       FY = top + sub->Top;
       PrintBands(*page);

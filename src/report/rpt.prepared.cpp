@@ -2,6 +2,7 @@
 
 #include "rpt.error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -54,7 +55,7 @@ void PaintAll(QPainter& APainter, const TRptPreparedReport& AReport, double ASca
 {
   for (int i = 0; i < AReport.PageCount(); ++i) {
     if (i > 0 && !ANewPage())
-      throw ERptError(QStringLiteral("A new page could not be started."));
+      throw ERptError(QCoreApplication::translate("Report", "A new page could not be started."));
     AReport.PaintPage(APainter, i, AScale);
   }
 }
@@ -113,7 +114,7 @@ std::vector<const TRptPreparedItem*> TRptPreparedReport::ItemsNamed(int AIndex, 
 void TRptPreparedReport::WritePdf(QIODevice& ADevice, const TRptPdfInfo& AInfo) const
 {
   if (FPages.empty())
-    throw ERptError(QStringLiteral("The report has no page to write."));
+    throw ERptError(QCoreApplication::translate("Report", "The report has no page to write."));
   bool written = false;
   {
     QPdfWriter writer(&ADevice);
@@ -137,7 +138,7 @@ void TRptPreparedReport::WritePdf(QIODevice& ADevice, const TRptPdfInfo& AInfo) 
   if (file && (!file->flush() || file->error() != QFileDevice::NoError))
     throw ERptError(file->errorString());
   if (!written)
-    throw ERptError(QStringLiteral("The PDF could not be written."));
+    throw ERptError(QCoreApplication::translate("Report", "The PDF could not be written."));
 }
 
 void TRptPreparedReport::WritePdf(const QString& AFileName, const TRptPdfInfo& AInfo) const
@@ -145,7 +146,8 @@ void TRptPreparedReport::WritePdf(const QString& AFileName, const TRptPdfInfo& A
   QFile file(AFileName);
   // NewOnly: a file that appeared meanwhile is never replaced.
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-    throw ERptError(QStringLiteral("Cannot create the file %1: %2").arg(AFileName, file.errorString()));
+    throw ERptError(QCoreApplication::translate("Report", "Cannot create the file %1: %2")
+                        .arg(AFileName, file.errorString()));
   try {
     WritePdf(file, AInfo);
     file.close();
@@ -153,21 +155,22 @@ void TRptPreparedReport::WritePdf(const QString& AFileName, const TRptPdfInfo& A
       throw ERptError(file.errorString());
   } catch (const ERptError& e) {
     file.remove();
-    throw ERptError(QStringLiteral("Cannot write the file %1: %2").arg(AFileName, e.Message()));
+    throw ERptError(QCoreApplication::translate("Report", "Cannot write the file %1: %2").arg(AFileName, e.Message()));
   }
 }
 
 void TRptPreparedReport::Print(QPrinter& APrinter) const
 {
   if (FPages.empty())
-    throw ERptError(QStringLiteral("The report has no page to print."));
+    throw ERptError(QCoreApplication::translate("Report", "The report has no page to print."));
   APrinter.setFullPage(true);
   APrinter.setPageLayout(QPageLayout(PageSizeOf(FPages.front()), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   QPainter painter;
   if (!painter.begin(&APrinter))
-    throw ERptError(QStringLiteral("The printer %1 cannot print.").arg(APrinter.printerName()));
+    throw ERptError(QCoreApplication::translate("Report", "The printer %1 cannot print.").arg(APrinter.printerName()));
   const double scale = APrinter.resolution() / 96.0;
   PaintAll(painter, *this, scale, [&] { return APrinter.newPage(); });
   if (!painter.end())
-    throw ERptError(QStringLiteral("The printer %1 did not finish the job.").arg(APrinter.printerName()));
+    throw ERptError(QCoreApplication::translate("Report", "The printer %1 did not finish the job.")
+                        .arg(APrinter.printerName()));
 }

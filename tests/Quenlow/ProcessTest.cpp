@@ -95,7 +95,23 @@ public:
   }
   bool EndedBySigterm(int ms = 10000) { return Reap(ms) && WIFSIGNALED(*FStatus) && WTERMSIG(*FStatus) == SIGTERM; }
   bool ExitedWith(int code, int ms = 30000) { return Reap(ms) && WIFEXITED(*FStatus) && WEXITSTATUS(*FStatus) == code; }
-  bool Running() { return !Reap(0); }
+  // Whether the child outlives every signal sent to it so far. Pending standard signals are taken
+  // lowest number first, so a SIGTERM sent before is taken before this SIGSTOP; waiting for the
+  // child to stop or to end needs no guess of how long a wrongly sent SIGTERM takes to land.
+  bool SurvivesSignalsSentSoFar()
+  {
+    if (FStatus || ::kill(FPid, SIGSTOP) != 0)
+      return false;
+    int status = 0;
+    if (::waitpid(FPid, &status, WUNTRACED) != FPid)
+      return false;
+    if (!WIFSTOPPED(status)) {
+      FStatus = status;
+      return false;
+    }
+    ::kill(FPid, SIGCONT);
+    return true;
+  }
 
 private:
   pid_t FPid = -1;
@@ -152,10 +168,9 @@ TEST_F(ProcessFixture, EndsOnlyProcessesOfTheWholeNameIgnoringCase)
 
   EXPECT_TRUE(upper.EndedBySigterm());
   EXPECT_TRUE(same.EndedBySigterm());
-  QThread::msleep(100);
-  EXPECT_TRUE(prefixed.Running());
-  EXPECT_TRUE(extended.Running());
-  EXPECT_TRUE(truncated.Running());
+  EXPECT_TRUE(prefixed.SurvivesSignalsSentSoFar());
+  EXPECT_TRUE(extended.SurvivesSignalsSentSoFar());
+  EXPECT_TRUE(truncated.SurvivesSignalsSentSoFar());
 }
 
 TEST_F(ProcessFixture, BlankNameEndsNothing)
@@ -164,8 +179,7 @@ TEST_F(ProcessFixture, BlankNameEndsNothing)
   ASSERT_TRUE(child.Started());
   KillOtherInstances(QStringLiteral("   "));
   KillOtherInstances(QString());
-  QThread::msleep(100);
-  EXPECT_TRUE(child.Running());
+  EXPECT_TRUE(child.SurvivesSignalsSentSoFar());
 }
 
 // Runs in a copy of this test program started by CallerOfTheSameNameSurvives: it ends the other
@@ -209,8 +223,7 @@ TEST_F(ProcessFixture, OtherUsersProcessesAreLeftAlone)
   KillOtherInstances(FName);
 
   EXPECT_TRUE(own.EndedBySigterm());
-  QThread::msleep(100);
-  EXPECT_TRUE(foreign.Running());
+  EXPECT_TRUE(foreign.SurvivesSignalsSentSoFar());
 }
 
 TEST(ModulePath, IsThisProgramsExecutable)

@@ -3,6 +3,7 @@
 #include "ScriptedSeams.h"
 #include "mvw.vCommandGuard.h"
 #include "mvw.vForm.h"
+#include "mvw.vSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,18 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,7 +94,14 @@ TEST(ViewTabOrder, ChainFollowsPositionsAfterLayoutAndSkipsLabels)
 
   EXPECT_EQ(left->nextInFocusChain(), right);
   EXPECT_EQ(right->nextInFocusChain(), below);
-  EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+  // Tab walks the same way.
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  left->setFocus();
+  QTest::keyClick(left, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), right);
+  QTest::keyClick(right, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), below);
 }
 
 TEST(ViewRegistry, HoldsTheLastViewOfEachClassAndForgetsDestroyedOnes)
@@ -121,12 +135,20 @@ TEST(ViewEmbedding, PlaceOnFillsTheTargetAndCallsBack)
   EXPECT_TRUE(placed);
   EXPECT_EQ(view->parentWidget(), &target);
   EXPECT_EQ(view->geometry(), target.rect());
-  QPointer<TvForm> guard(view);
+  // It keeps filling the target as that changes size.
+  target.resize(420, 260);
+  ASSERT_TRUE(target.layout());
+  target.layout()->activate();
+  EXPECT_EQ(view->geometry(), target.rect());
+
+  QPointer<TvOtherView> typed;
   {
     QWidget host;
-    auto* typed = TvForm::PlaceOn<TvOtherView>(&host);
+    typed = TvForm::PlaceOn<TvOtherView>(&host);
     EXPECT_EQ(typed->parentWidget(), &host);
+    EXPECT_TRUE(typed->isVisibleTo(&host));
   }
+  EXPECT_TRUE(typed.isNull()) << "the view goes with its target";
 }
 
 // Esc cancels a TvDlg and leaves a TvForm shown modally open.
@@ -232,6 +254,30 @@ TEST(CommandGuard, ShowsAnyExceptionInTheErrorBoxAndGoesOn)
   EXPECT_FALSE(GuardedRun(nullptr, [] { throw 42; }));
   EXPECT_EQ(seams.Errors, (QStringList{QStringLiteral("Item not found"), QStringLiteral("disk full"),
                                        QStringLiteral("Unknown error")}));
+}
+
+TEST(MessageBoxes, CarryTheProgramsNameAsTitle)
+{
+  SetMessageBoxTitle(QStringLiteral("Tessaly"));
+  const TvSeams real = RealSeams();
+  const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+      {"error", [&] { real.ErrorBox(nullptr, QStringLiteral("e")); }},
+      {"question", [&] { real.YesNoBox(nullptr, QStringLiteral("q"), false); }},
+      {"information", [&] { real.InfoBox(nullptr, QStringLiteral("i")); }},
+  };
+  for (const auto& [name, open] : boxes) {
+    QString title;
+    // Runs once the box is open in its own event loop.
+    QTimer::singleShot(0, [&title] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        title = box->windowTitle();
+        box->done(QMessageBox::No);
+      }
+    });
+    open();
+    EXPECT_EQ(title, QStringLiteral("Tessaly")) << name;
+  }
+  SetMessageBoxTitle(QString());
 }
 
 #include "ViewBaseTest.moc"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fails when a text in the sources has no finished translation in a committed .ts file, or when a
-# translation lost a placeholder (%1, %s) of its source. The committed files are not touched:
-# lupdate runs on copies. After a failure: run scripts/translations and translate what it lists.
+# Fails when a text in the sources has no finished translation in a committed .ts file, when a
+# translation lost a placeholder (%1, %s) of its source, or when a thrown message is not marked for
+# translation. The committed files are not touched: lupdate runs on copies. After a failure: run scripts/translations and translate what it lists.
 # Usage: check_translations.sh [file.ts ...]   (default: every resources/translations/*.ts)
 # LUPDATE may name the lupdate program.
 set -euo pipefail
@@ -74,4 +74,17 @@ for ts in "${ts_files[@]}"; do
     echo "$(basename "$ts"): every source text is translated"
   fi
 done
+# lupdate sees only marked texts: a message thrown from a plain literal would never reach it nor the
+# user's language. Every thrown text that reads as words goes through tr() or translate().
+unmarked="$(find "$root/src" \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z | xargs -0 perl -0777 -ne '
+  while (/throw\s+[\w:]+\(\s*(?:Format\(\s*)?QStringLiteral\("((?:[^"\\]|\\.)*)"/g) {
+    my $text = $1;
+    (my $file = $ARGV) =~ s{^\Q'"$root"'\E/}{};
+    print "$file: $text\n" if $text =~ /[A-Za-z]{2,} [A-Za-z]{2,}/;
+  }')"
+if [ -n "$unmarked" ]; then
+  status=1
+  echo "$(printf '%s\n' "$unmarked" | wc -l) thrown text(s) are not marked for translation (use tr() or QCoreApplication::translate):"
+  printf '%s\n' "$unmarked"
+fi
 exit "$status"

@@ -2,6 +2,7 @@
 // A registry of object instances, one per class, keyed by the class name.
 #include "Exceptions.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <map>
@@ -50,10 +51,10 @@ private:
   QString CheckedName(const C* AInstance) const
   {
     if (!AInstance)
-      throw EArgumentNilException(QStringLiteral("Cannot add a nil instance"));
+      throw EArgumentNilException(QCoreApplication::translate("Quenlow", "Cannot add a nil instance"));
     const QString name = ClassNameOf(typeid(*AInstance));
     if (FList.count(name))
-      throw EGenericAlreadyRegistered(QStringLiteral("Genric Item already registered"));
+      throw EGenericAlreadyRegistered(QCoreApplication::translate("Quenlow", "Genric Item already registered"));
     return name;
   }
 

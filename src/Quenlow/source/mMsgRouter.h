@@ -3,6 +3,7 @@
 // as, or after the main ones) and at most one function per id and stage.
 #include "Exceptions.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
@@ -136,7 +137,8 @@ private:
   static void SetIn(std::map<T, TRouterFunc>& AMap, const T& AID, TRouterFunc AFunc)
   {
     if (AMap.count(AID))
-      throw ERouterMethodIDAlreadyExists(QStringLiteral("[%1]Method ID is already exists").arg(RouterIdText(AID)));
+      throw ERouterMethodIDAlreadyExists(QCoreApplication::translate("Quenlow", "[%1]Method ID is already exists")
+                                             .arg(RouterIdText(AID)));
     AMap.emplace(AID, std::move(AFunc));
   }
   static bool Call(const std::map<T, TRouterFunc>& AMap, const T& AID)

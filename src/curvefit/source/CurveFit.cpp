@@ -2,6 +2,8 @@
 
 #include "FloatCheck.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace CurveFit {
@@ -17,8 +19,8 @@ using FloatCheck::Subtract;
 
 [[noreturn]] void RaiseSingular(bool finalCheck)
 {
-  throw EMatricSingluraError(finalCheck ? QStringLiteral("Error in GaussJordan: matrix is singular")
-                                        : QStringLiteral("Error in GaussJordan2: matrix is singular"));
+  throw EMatricSingluraError(finalCheck ? QCoreApplication::translate("CurveFit", "Error in GaussJordan: matrix is singular")
+                                        : QCoreApplication::translate("CurveFit", "Error in GaussJordan2: matrix is singular"));
 }
 
 }  // namespace
@@ -118,12 +120,12 @@ void BuildNormalEquations(const TMatrix& D, const TVector& Y, int n, int m, TMat
 void PolyFit(const TVector& X, const TVector& Y, int m, int n, TVector& Coefs, double& R)
 {
   if (m < 1)
-    throw EMathError(QStringLiteral("PolyFit called with less than one term"));
+    throw EMathError(QCoreApplication::translate("CurveFit", "PolyFit called with less than one term"));
   if (n < 2)
-    throw EMathError(QStringLiteral("PolyFit called with less than two points"));
+    throw EMathError(QCoreApplication::translate("CurveFit", "PolyFit called with less than two points"));
   // Never read past the caller's arrays.
   if (X.size() < static_cast<std::size_t>(n) || Y.size() < static_cast<std::size_t>(n))
-    throw EMathError(QStringLiteral("PolyFit called with fewer values than points"));
+    throw EMathError(QCoreApplication::translate("CurveFit", "PolyFit called with fewer values than points"));
 
   TMatrix D(n, TVector(m, 0.0));
   for (int i = 0; i < n; ++i) {

@@ -4,6 +4,8 @@
 #include "FloatText.h"
 #include "mAssert.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const std::vector<double> kIdentity{0, 1, 0};
@@ -85,11 +87,8 @@ bool TFormulaCalc::Execute(const std::vector<double>& AStd, const std::vector<do
     FCoefs = kIdentity;
     FCorrelCoef = 1;
     return FHasValue;
-  } catch (const Exception& e) {
-    Log().SendError(e.Message());
-    return FHasValue;
-  } catch (const std::exception& e) {
-    Log().SendError(QString::fromUtf8(e.what()));
+  } catch (const std::exception&) {
+    Log().SendError(CurrentExceptionMessage());
     return FHasValue;
   }
 
@@ -118,11 +117,11 @@ double TFormulaCalc::GetCoef(int index) const
   if (FCoefs.empty()) {
     if (index >= 0 && index < 3)
       return kIdentity[index];
-    throw Exception(QStringLiteral("Logical Error"));
+    throw Exception(QCoreApplication::translate("CurveFit", "Logical Error"));
   }
   // Never read past the coefficients of the fit.
   if (index < 0 || static_cast<std::size_t>(index) >= FCoefs.size())
-    throw Exception(QStringLiteral("Logical Error"));
+    throw Exception(QCoreApplication::translate("CurveFit", "Logical Error"));
   return FCoefs[index];
 }
 

@@ -3,6 +3,7 @@
 #include "v.fonts.h"
 
 #include "v.i18n.h"
+#include "v.programname.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -81,7 +82,7 @@ void TvI18nDlg::Open(QWidget* AOwner)
 
 void TvI18nDlg::RetranslateUi()
 {
-  setWindowTitle(QStringLiteral("Tessaly"));
+  setWindowTitle(ProgramDisplayName());
   FLabelModuleName->setText(QStringLiteral("Tessaly"));
   FLabelI18nDesc->setText(tr("Please select the following options:"));
   FButtonOk->setText(tr("&OK"));

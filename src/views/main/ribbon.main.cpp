@@ -7,7 +7,7 @@
 
 namespace {
 
-// The texts behind the string ids, as stored.
+// The English text of every string id the command table names; RibbonMainString translates it.
 const std::map<int, const char*>& StringTable()
 {
   static const std::map<int, const char*> table = {

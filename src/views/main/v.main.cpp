@@ -16,6 +16,7 @@
 #include "ribbon.main.h"
 #include "svc.h"
 #include "v.mtrlresult.h"
+#include "v.programname.h"
 #include "v.rawdata.h"
 #include "v.rawdata.grid.h"
 #include "v.rawdatafmt.h"
@@ -174,7 +175,7 @@ void TvMain::CreateActions()
 
 void TvMain::CreateComponents()
 {
-  setWindowTitle(QStringLiteral("Tessaly"));
+  setWindowTitle(ProgramDisplayName());
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0xDF, 0xDF, 0xDF));
@@ -614,7 +615,7 @@ QString TvMain::SaveUnsavedWork(const QString& AFolder)
   const QString wanted = QDir(AFolder).filePath(QStringLiteral("Unsaved %1.qdf").arg(stamp));
   const QString path = MakeUniqueFileName(wanted);
   if (path.isEmpty())
-    throw EFileError(QStringLiteral("No free file name for %1").arg(wanted));
+    throw EFileError(tr("No free file name for %1").arg(wanted));
   GetRawdataContainer().SaveToFile(path, true);
   FDataFileName = path;
   FModified = false;

@@ -22,7 +22,10 @@
 
 namespace {
 
-// The tube set, direction or group place of a control, as the form gives it.
+// What a control stands for, kept on the control itself: an indicator panel's tube set
+// (TCriteriaMaterial), a direction button's TMaterialDirection, an indicator's place in its group
+// (the first indicator holds the group's size, the last 1; the random layout enables the one whose
+// number is the step it waits for).
 const char* const TagProperty = "Tag";
 
 int Tag(const QObject* AObject) { return AObject->property(TagProperty).toInt(); }

@@ -82,7 +82,8 @@ public:
   // Whether the report type has anything to show.
   bool HasContent() const;
 
-  // The components, named as the form describes them.
+  // The window's controls; each widget's object name is its member name (tests and the window map
+  // find them by it).
   QLabel* Label1 = nullptr;
   QPushButton* ButtonPrint = nullptr;
   QLabel* Label2 = nullptr;

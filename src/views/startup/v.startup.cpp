@@ -444,9 +444,9 @@ extern "C" void OnEndSignal(int)
 TEndRequest::TEndRequest(QObject* AParent) : QObject(AParent)
 {
   if (gEndRequestFds[0] >= 0)
-    throw Exception(QStringLiteral("Only one end-request handler may be installed."));
+    throw Exception(QCoreApplication::translate("TvStartup", "Only one end-request handler may be installed."));
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, gEndRequestFds) != 0)
-    throw Exception(QStringLiteral("Cannot create the end-request socket."));
+    throw Exception(QCoreApplication::translate("TvStartup", "Cannot create the end-request socket."));
   FNotifier = new QSocketNotifier(gEndRequestFds[1], QSocketNotifier::Read, this);
   connect(FNotifier, &QSocketNotifier::activated, this, [this] { Receive(); });
 
@@ -485,7 +485,7 @@ bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString
     if (!AWork.HasUnsavedWork || !AWork.HasUnsavedWork())
       return true;
     if (!QDir().mkpath(AFolder))
-      throw Exception(QStringLiteral("Cannot create the folder %1.").arg(AFolder));
+      throw Exception(QCoreApplication::translate("TvStartup", "Cannot create the folder %1.").arg(AFolder));
     const QString path = AWork.SaveUnsavedWork(AFolder);
     if (!path.isEmpty()) {
       Startup::NoteKeptFile(path);
@@ -493,12 +493,8 @@ bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString
       CodeSite().SendError(QStringLiteral("Ended on request; the unsaved test was kept in %1").arg(path));
     }
     return true;
-  } catch (const Exception& e) {
-    AError = e.Message();
-  } catch (const std::exception& e) {
-    AError = QString::fromUtf8(e.what());
   } catch (...) {
-    AError = QStringLiteral("Unknown error");
+    AError = CurrentExceptionMessage();
   }
   CodeSite().SendError(QStringLiteral("Ending on request: the unsaved test could not be saved: %1").arg(AError));
   return false;

@@ -252,4 +252,29 @@ TEST_P(MainStates, CommandsPageAndQuestionFollowTheSequence)
 INSTANTIATE_TEST_SUITE_P(Sequences, MainStates, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<TStateRow>& info) { return std::string(info.param.Name); });
 
+// The table above sees only which commands are on; each default layout must also lay out the kit
+// it names, also over the other one.
+TEST_F(MainWindowTest, EachDefaultLayoutLaysOutItsOwnKit)
+{
+  struct Case {
+    const char* Command;
+    TCriteriaMaterial Kit;
+    std::size_t Tubes;
+    int Subjects;
+  };
+  PasteValid();
+  for (const Case& c : {Case{"ActionFmt3Item", cmNil_Antigen_Mitogen, 3, 28}, Case{"ActionFmt2Item", cmNil_Antigen, 2, 44},
+                        Case{"ActionFmt3Item", cmNil_Antigen_Mitogen, 3, 28}}) {
+    SCOPED_TRACE(c.Command);
+    Run(c.Command);
+    const TRawdataContainer& plate = GetRawdataContainer();
+    EXPECT_EQ(plate.CellCount(), c.Subjects);
+    for (int i = 0; i < plate.CellCount(); ++i) {
+      EXPECT_EQ(plate.CriteriaMaterials(i), c.Kit) << i;
+      EXPECT_EQ(plate.PointsByIds(i).size(), c.Tubes) << i;
+    }
+    EXPECT_EQ(Options().MaterialCnt(), static_cast<int>(c.Tubes));
+  }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -643,6 +644,37 @@ TEST_F(MainWindowTest, TheOpenPropertyPanelShowsThePropertiesOfTheTestNowOpen)
   }
 }
 
+// Each time the panel opens it shows the model's properties, so its save writes back what the user
+// saw, never what an earlier opening held.
+TEST_F(MainWindowTest, ThePropertyPanelOpensOnTheModelsProperties)
+{
+  PasteValid();
+  const auto assign = [](const char* ARun, const char* AKit, const char* AOperator) {
+    TGeneralInfo info = GetRawdataContainer().Properties();
+    info.SetRunNumber(QString::fromLatin1(ARun));
+    info.SetKitBatchNumber(QString::fromLatin1(AKit));
+    info.SetOperator(QString::fromLatin1(AOperator));
+    GetRawdataContainer().AssignProperties(info);
+  };
+  const TTestPropertyInputs& inputs = W->TestProperty()->Inputs();
+  assign("R-1", "KB 1", "A. First");
+  Run("ActionTestProperty");
+  ASSERT_TRUE(W->PropertyPanelShown());
+  EXPECT_EQ(inputs.EditTestNum->text(), QStringLiteral("R-1"));
+  EXPECT_EQ(inputs.EditOperator->text(), QStringLiteral("A. First"));
+  Run("ActionTestProperty");
+  ASSERT_FALSE(W->PropertyPanelShown());
+
+  assign("R-2", "KB 2", "B. Second");
+  Run("ActionTestProperty");
+  EXPECT_EQ(inputs.EditBatchNum->text(), QStringLiteral("KB 2"));
+  W->TestProperty()->ButtonSave()->click();
+  const TGeneralInfo saved = GetRawdataContainer().Properties();
+  EXPECT_EQ(saved.FRunNumber, QStringLiteral("R-2"));
+  EXPECT_EQ(saved.FKitBatchNumber, QStringLiteral("KB 2"));
+  EXPECT_EQ(saved.FOperator, QStringLiteral("B. Second"));
+}
+
 TEST_F(MainWindowTest, TheBarsLinkOpensThePropertyPanelOnlyForItsOwnTarget)
 {
   Run("ActionClearTest");
@@ -678,14 +710,16 @@ TEST_F(MainWindowTest, TheLayoutEditorCanBeClosedAfterClearAllDisabledItsToggle)
 TEST_F(MainWindowTest, ThePropertyTimerOpensTheDialogOnce)
 {
   EXPECT_FALSE(W->PropertyTimer()->isActive()) << "nothing fires unless started";
+  QSignalSpy fired(W->PropertyTimer(), &QTimer::timeout);
   W->StartPropertyTimer();
   EXPECT_EQ(W->PropertyTimer()->interval(), 500);
-  QTest::qWait(50);
-  EXPECT_EQ(Seams.ModalRuns, 0);
-  QTRY_COMPARE_WITH_TIMEOUT(Seams.ModalRuns, 1, 3000);
-  QTest::qWait(600);
+  EXPECT_EQ(Seams.ModalRuns, 0) << "the dialog waits for the timer";
+  ASSERT_TRUE(fired.wait(10000));
   EXPECT_EQ(Seams.ModalRuns, 1);
+  // Fired and not started again, it never fires a second time.
   EXPECT_FALSE(W->PropertyTimer()->isActive());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Seams.ModalRuns, 1);
 }
 
 TEST_F(MainWindowTest, CtrlVPastesIntoATextFieldAndElsewhereRunsPaste)
@@ -732,9 +766,16 @@ TEST_F(MainWindowTest, TheRemainingCommandsLogOpenOrClose)
   EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
   EXPECT_EQ(opened[0], QUrl(TvMain::MakerSite()));
 
+  QStringList dialogs;
+  for (int i = 0; i < 2; ++i)
+    Seams.ModalSteps.push_back([&dialogs](QDialog&, TvForm& AView) {
+      dialogs << QString::fromLatin1(AView.metaObject()->className());
+      return int(QDialog::Rejected);
+    });
   Run("ActionOption");
   Run("ActionAbout");
   EXPECT_EQ(Seams.ModalRuns, 2) << Seams.Errors.join(QLatin1Char(10)).toStdString();
+  EXPECT_EQ(dialogs, (QStringList{QStringLiteral("TvOption"), QStringLiteral("TvAbout")}));
   W->show();
   Run("ActionExit");
   EXPECT_FALSE(W->isVisible());
@@ -794,7 +835,8 @@ TEST_F(MainWindowTest, TheOpenedLayoutEditorPlacesStandardsByClicksInTheGrid)
   Run("ActionFmtManual");
   ASSERT_TRUE(W->FmtPanelShown());
   TRawdataGrid* grid = W->Rawdata()->Grid();
-  QTest::qWait(20);
+  // The opened editor narrows the grid: its cells are where they are drawn once the layouts ran.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QRect cell = grid->CellRect(1, 1);
   ASSERT_FALSE(cell.isEmpty());
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -827,7 +869,7 @@ TEST_F(MainWindowTest, ReplacingThePlateMidGroupRestartsTheLayoutGroup)
     panel.RadioStd->click();
     panel.RadioRandom->click();
     TRawdataGrid* grid = W->Rawdata()->Grid();
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->CellRect(1, 1).center());
     ASSERT_FALSE(GetRawdataFormater().CanInit()) << "the group is under way";
 

@@ -213,9 +213,16 @@ TEST_F(RawdataFmtTest, CloseDisablesTheFormaterFirst)
 TEST_F(RawdataFmtTest, DestroyedPanelNoLongerListens)
 {
   FView.reset();
+  EXPECT_FALSE(FFormater.OnChange) << "the formatter would call into the destroyed panel";
   FFormater.Initialize(cmStandard, mdRandom);
   FFormater.StepIt();
-  SUCCEED();
+
+  // An older panel ending leaves the newer one's subscription alone.
+  auto older = std::make_unique<TvRawdataFmt>(FFormater);
+  FView = std::make_unique<TvRawdataFmt>(FFormater);
+  older.reset();
+  FFormater.StepIt();
+  EXPECT_EQ(Enabled(), QStringList{"S2"}) << "the newer panel follows the third step of the group";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "v.mtrlresult.h"
 #include "v.stdresult.h"
 
+#include <QAbstractItemView>
+
 #include <cmath>
 
 namespace {
@@ -17,6 +19,14 @@ QStringList Row(const TvMtrlResult& AGrid, int r)
   for (int c = 0; c < AGrid.ColCount(); ++c)
     cells << AGrid.Cells(c, r);
   return cells;
+}
+
+// The background the grid paints behind cell (c, r): its item's brush, the base colour when it has none.
+QColor DrawnBackground(const TvMtrlResult& AGrid, int c, int r)
+{
+  const auto* view = AGrid.findChild<QAbstractItemView*>(QStringLiteral("Grid"));
+  const QVariant brush = view->model()->index(r, c).data(Qt::BackgroundRole);
+  return brush.isValid() ? qvariant_cast<QBrush>(brush).color() : AGrid.palette().base().color();
 }
 
 bool AllCellsEmpty(const TvMtrlResult& AGrid)
@@ -99,13 +109,20 @@ TEST_F(MtrlResultGrid, TwoTubePlate)
   EXPECT_EQ(grid.Cells(5, 1), QString());
   EXPECT_EQ(grid.Cells(0, grid.MtrlCnt() + 1), QString());
 
-  // Each row coloured by its result, the ID column and the header left alone.
+  // Each row coloured by its result, the ID column and the header left alone; as drawn too.
+  const QColor plain = grid.palette().base().color();
   for (int r = 1; r <= grid.MtrlCnt(); ++r) {
     const std::optional<QColor> expected = TvMtrlResult::ResultColor(grid.Cells(4, r));
     EXPECT_FALSE(grid.CellColor(0, r).has_value());
-    for (int c = 1; c < 5; ++c)
+    for (int c = 1; c < 5; ++c) {
       EXPECT_EQ(grid.CellColor(c, r), expected) << c << "," << r;
+      EXPECT_EQ(DrawnBackground(grid, c, r), expected.value_or(plain)) << c << "," << r;
+    }
   }
+  EXPECT_EQ(DrawnBackground(grid, 1, 2), QColor(0xFF, 0xB6, 0xC1)) << "POSITIVE";
+  EXPECT_EQ(DrawnBackground(grid, 1, 1), QColor(0xF8, 0xF8, 0xFF)) << "NEGATIVE";
+  EXPECT_EQ(DrawnBackground(grid, 1, 6), QColor(0xD3, 0xD3, 0xD3)) << "INDETERMINATE";
+  EXPECT_NE(DrawnBackground(grid, 0, 2), QColor(0xFF, 0xB6, 0xC1)) << "the ID column keeps its own colour";
   EXPECT_EQ(grid.CellColor(1, 2), QColor(0xFF, 0xB6, 0xC1));
   EXPECT_FALSE(grid.CellColor(1, 10).has_value());
   EXPECT_FALSE(grid.CellColor(1, 0).has_value());
@@ -204,6 +221,7 @@ TEST_F(MtrlResultGrid, FailureAfterAGoodFillEmptiesTheGrid)
     EXPECT_TRUE(AllCellsEmpty(grid));
     EXPECT_EQ(grid.LabelText(), QString());
     EXPECT_FALSE(grid.CellColor(1, 2).has_value());
+    EXPECT_EQ(DrawnBackground(grid, 1, 2), grid.palette().base().color()) << "no colour of the former result";
   }
 }
 

@@ -5,8 +5,11 @@
 #include "v.stdresult.h"
 #include "v.stdresult.text.h"
 
+#include <QAbstractItemView>
 #include <QChart>
+#include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPicture>
@@ -61,6 +64,33 @@ int CountColour(const QImage& AImage, QRgb AColour)
   return n;
 }
 
+// The colour of the text the grid paints in cell (c, r).
+QColor DrawnTextColour(const TvStdResult& APanel, int c, int r)
+{
+  const auto* view = APanel.findChild<QAbstractItemView*>(QStringLiteral("Grid"));
+  const QVariant brush = view->model()->index(r, c).data(Qt::ForegroundRole);
+  return brush.isValid() ? qvariant_cast<QBrush>(brush).color() : APanel.palette().text().color();
+}
+
+// The colour most of the correlation box's pixels show, as it is drawn.
+QRgb DrawnCorrelationBox(const TvStdResult& APanel)
+{
+  auto* box = APanel.findChild<QLineEdit*>(QStringLiteral("EditCorreCoef"));
+  const QImage image = box->grab().toImage();
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      ++counts[image.pixel(x, y) & 0xFFFFFF];
+  QRgb most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > counts.value(most))
+      most = it.key();
+  return most;
+}
+
+const QColor kPassGreen(0x00, 0x80, 0x00);
+const QColor kFailRed(0xFF, 0x00, 0x00);
+
 }  // namespace
 
 TEST_F(StdResultPanel, FilledFromAValidPlate)
@@ -84,11 +114,15 @@ TEST_F(StdResultPanel, FilledFromAValidPlate)
   EXPECT_EQ(panel.GetCells(5, 1), QString());
   EXPECT_EQ(panel.GetCells(-1, 0), QString());
 
-  const TFormulaCalc& line = StdCalc.ChartFormula();
-  EXPECT_EQ(panel.Intercept(), ResultText::Fixed(line.cX0(), 4));
-  EXPECT_EQ(panel.Slope(), ResultText::Fixed(line.bX1(), 4));
-  EXPECT_EQ(panel.Intercept().section(u'.', 1).size(), 4);
+  // ln(mean OD) against ln(concentration) of S1 to S3, fitted by hand: -0.43618 + 0.77096 x.
+  EXPECT_EQ(panel.Intercept(), QStringLiteral("-0.4362"));
+  EXPECT_EQ(panel.Slope(), QStringLiteral("0.7710"));
   EXPECT_EQ(panel.CorreCoef(), QStringLiteral("1.00 (Pass)"));
+
+  // The verdicts as drawn: green QC texts and a green correlation box.
+  for (int r = 1; r <= 4; ++r)
+    EXPECT_EQ(DrawnTextColour(panel, 4, r), kPassGreen) << "S" << r;
+  EXPECT_EQ(DrawnCorrelationBox(panel), kPassGreen.rgb() & 0xFFFFFF);
 }
 
 TEST_F(StdResultPanel, CorrelationMarkFailsAtTheBoundary)
@@ -119,6 +153,8 @@ TEST_F(StdResultPanel, FailingStandardsStillFillThePanel)
   EXPECT_EQ(panel.ResultHtml(), FI18n->StdResult(false));
   EXPECT_EQ(panel.GetCells(4, 1), QStringLiteral("Fail"));
   EXPECT_EQ(panel.GetCells(4, 2), QStringLiteral("Pass"));
+  EXPECT_EQ(DrawnTextColour(panel, 4, 1), kFailRed);
+  EXPECT_EQ(DrawnTextColour(panel, 4, 2), kPassGreen);
   EXPECT_FALSE(panel.GetCells(2, 1).isEmpty());
 }
 
@@ -240,6 +276,7 @@ TEST_F(StdResultPanel, WithoutLevelValuesTheCellsStayEmpty)
     EXPECT_EQ(panel.GetCells(3, 3), QStringLiteral("N/A"));
     EXPECT_EQ(panel.Intercept(), QString());
     EXPECT_EQ(panel.CorreCoef(), QStringLiteral(" (Fail)"));
+    EXPECT_EQ(DrawnCorrelationBox(panel), kFailRed.rgb() & 0xFFFFFF);
     EXPECT_TRUE(panel.SeriesStd()->points().isEmpty());
     EXPECT_TRUE(panel.SeriesFormula()->points().isEmpty());
     EXPECT_FALSE(panel.ChartAsBmp(200, 150).isNull());

@@ -6,6 +6,8 @@
 #include "Format.h"
 #include "mAssert.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 TCreateErrorHandler& CreateErrorHandler()
@@ -31,7 +33,7 @@ bool StrToBool(const QString& AText)
     return false;
   if (const std::optional<double> number = TextToFloat(AText, u'.'))
     return *number != 0;
-  throw EConvertError(Format(QStringLiteral("'%s' is not a valid boolean value"), {AText}));
+  throw EConvertError(Format(QCoreApplication::translate("Quenlow", "'%s' is not a valid boolean value"), {AText}));
 }
 
 }  // namespace

@@ -4,26 +4,6 @@
 #include "Exceptions.h"
 #include "mvw.vSeams.h"
 
-#include <QCoreApplication>
-
-#include <exception>
-#include <new>
-
-QString CurrentExceptionMessage()
-{
-  try {
-    throw;
-  } catch (const Exception& e) {
-    return e.Message();
-  } catch (const std::bad_alloc&) {
-    return QCoreApplication::translate("GuardedRun", "Out of memory");
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QCoreApplication::translate("GuardedRun", "Unknown error");
-  }
-}
-
 bool GuardedRun(QWidget* AParent, const std::function<void()>& AStep)
 {
   try {

@@ -10,21 +10,21 @@
 
 namespace {
 
-QString BoxTitle()
+QString& BoxTitleHolder()
 {
-  const QString name = QGuiApplication::applicationDisplayName();
-  return name.isEmpty() ? QCoreApplication::applicationName() : name;
+  static QString title;
+  return title;
 }
 
 void RealErrorBox(QWidget* AParent, const QString& AMessage)
 {
-  QMessageBox box(QMessageBox::Critical, BoxTitle(), AMessage, QMessageBox::Ok, AParent);
+  QMessageBox box(QMessageBox::Critical, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
   box.exec();
 }
 
 bool RealYesNoBox(QWidget* AParent, const QString& AMessage, bool ADefaultYes)
 {
-  QMessageBox box(QMessageBox::Warning, BoxTitle(), AMessage, QMessageBox::Yes | QMessageBox::No, AParent);
+  QMessageBox box(QMessageBox::Warning, MessageBoxTitle(), AMessage, QMessageBox::Yes | QMessageBox::No, AParent);
   box.setDefaultButton(ADefaultYes ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -32,7 +32,7 @@ bool RealYesNoBox(QWidget* AParent, const QString& AMessage, bool ADefaultYes)
 
 void RealInfoBox(QWidget* AParent, const QString& AMessage)
 {
-  QMessageBox box(QMessageBox::Information, BoxTitle(), AMessage, QMessageBox::Ok, AParent);
+  QMessageBox box(QMessageBox::Information, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
   box.exec();
 }
 
@@ -79,6 +79,16 @@ TvSeams RealSeams()
   seams.Now = [] { return QDateTime::currentDateTime(); };
   seams.RunModal = [](QDialog& AHost, TvForm&) { return AHost.exec(); };
   return seams;
+}
+
+void SetMessageBoxTitle(const QString& ATitle) { BoxTitleHolder() = ATitle; }
+
+QString MessageBoxTitle()
+{
+  if (!BoxTitleHolder().isEmpty())
+    return BoxTitleHolder();
+  const QString name = QGuiApplication::applicationDisplayName();
+  return name.isEmpty() ? QCoreApplication::applicationName() : name;
 }
 
 TvSeams& Seams()

@@ -43,6 +43,10 @@ struct TvSeams {
 
 // The seams in force.
 TvSeams& Seams();
+// The title of the real message boxes: the program's name as its windows show it. Until it is set,
+// the application's display name (or its name).
+void SetMessageBoxTitle(const QString& ATitle);
+QString MessageBoxTitle();
 // The real implementations.
 TvSeams RealSeams();
 

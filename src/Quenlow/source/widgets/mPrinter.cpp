@@ -68,7 +68,7 @@ void SelectPrinter(int APrinterIdx)
 {
   const QStringList names = Printers();
   if (APrinterIdx < -1 || APrinterIdx >= names.size())
-    throw EPrinter(QStringLiteral("Printer selected is not valid"));
+    throw EPrinter(QCoreApplication::translate("Printer", "Printer selected is not valid"));
   const QString name = APrinterIdx == -1 ? QPrinterInfo::defaultPrinterName() : names[APrinterIdx];
   Printer().setPrinterName(name);
 }
