@@ -47,13 +47,14 @@ enum TStepKind : std::uint8_t {
   skSave,
   skOpen,
   skExport,
+  skLanguage,
   skCount
 };
 
 // How often each kind of step is drawn, out of the sum.
-constexpr int kWeights[skCount] = {18, 16, 10, 22, 8, 14, 6, 3, 2, 3, 3, 3};
+constexpr int kWeights[skCount] = {18, 16, 10, 22, 8, 14, 6, 3, 2, 3, 3, 3, 2};
 const char* const kKindNames[skCount] = {"command", "click", "edit value", "key",  "paste", "layout editor",
-                                         "calculate", "rename", "print", "save", "open", "export"};
+                                         "calculate", "rename", "print", "save", "open", "export", "language"};
 
 struct TStep {
   TStepKind Kind;
@@ -174,6 +175,7 @@ protected:
       QFileInfo(FDir.filePath(entry)).isDir() ? (void)QDir(FDir.filePath(entry)).removeRecursively()
                                               : (void)QFile::remove(FDir.filePath(entry));
     ResetSeams();
+    SetFormatSettings(FOriginalFormat);
     SetUp();
     QDir().mkpath(Path(QStringLiteral("out")));
     FWritten.clear();
@@ -428,8 +430,38 @@ protected:
       Run(action);
       break;
     }
+    case skLanguage:
+      SwitchDecimalSeparator();
+      break;
     case skCount:
       break;
+    }
+  }
+
+  // A change of language that changes the decimal separator: the plate's numbers follow it and
+  // calculate as before.
+  void SwitchDecimalSeparator()
+  {
+    const QString before = PlateSnapshot();
+    const bool calculated = FCalcSnapshot && *FCalcSnapshot == before;
+    const bool saved = FSavedSnapshot == before;
+    const bool valid = GetStdCalc().HasResult() && GetStdCalc().Valid();
+    const std::vector<double> means = GetStdCalc().Means();
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = settings.DecimalSeparator == u'.' ? u',' : u'.';
+    SetFormatSettings(settings);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(W.get(), &change);
+    const QString after = PlateSnapshot();
+    if (calculated && GetStdCalc().HasResult())
+      FCalcSnapshot = after;
+    if (saved)
+      FSavedSnapshot = after;
+    if (valid && A("ActionCalc")->isEnabled()) {
+      Run("ActionCalc");
+      FCalcRan = true;
+      if (!GetStdCalc().Valid() || GetStdCalc().Means() != means)
+        FStepError = QStringLiteral("the plate calculates otherwise after the decimal separator changed");
     }
   }
 
@@ -594,6 +626,7 @@ protected:
   }
 
   std::unique_ptr<QTimer> FWatch;
+  const TFormatSettings FOriginalFormat = FormatSettings();
   QStringList FWritten;
   int FFileCount = 0;
   std::optional<QString> FCalcSnapshot;
