@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -259,9 +260,19 @@ void TRawdataGrid::mouseDoubleClickEvent(QMouseEvent* AEvent)
 
 void TRawdataGrid::keyPressEvent(QKeyEvent* AEvent)
 {
-  // Keys that reach the grid while a cell is edited belong to the editor.
   if (FEditor) {
+    // A key the editor did not take passes the grid on its way up to the window; sending it
+    // back would bring it here again without end. A key that reached the grid while the
+    // editor was open but not focused goes to the editor once.
+    if (FForwardingToEditor || FEditor->hasFocus()) {
+      AEvent->ignore();
+      return;
+    }
+    const QScopedValueRollback<bool> once(FForwardingToEditor, true);
+    FEditor->setFocus(Qt::OtherFocusReason);
     QCoreApplication::sendEvent(FEditor, AEvent);
+    // The editor's own route has taken the key as far up as it goes.
+    AEvent->accept();
     return;
   }
   const bool extend = AEvent->modifiers().testFlag(Qt::ShiftModifier);
@@ -379,7 +390,12 @@ void TRawdataGrid::CloseEditor()
 bool TRawdataGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
   if (AWatched == FEditor) {
-    if (AEvent->type() == QEvent::KeyPress) {
+    if (AEvent->type() == QEvent::ShortcutOverride) {
+      // Esc and Enter end the edit here; no window shortcut may take them first.
+      const int key = static_cast<QKeyEvent*>(AEvent)->key();
+      if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+        AEvent->accept();
+    } else if (AEvent->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(AEvent);
       switch (key->key()) {
       case Qt::Key_Escape:

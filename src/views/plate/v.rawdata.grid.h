@@ -91,4 +91,5 @@ private:
   QPoint FPressCell{-1, -1};
   QPointer<QLineEdit> FEditor;
   QPoint FEditCell{-1, -1};
+  bool FForwardingToEditor = false;
 };
