@@ -262,15 +262,19 @@ void TRawdataGrid::keyPressEvent(QKeyEvent* AEvent)
 {
   if (FEditor) {
     // A key the editor did not take passes the grid on its way up to the window; sending it
-    // back would bring it here again without end. A key that reached the grid while the
-    // editor was open but not focused goes to the editor once.
-    if (FForwardingToEditor || FEditor->hasFocus()) {
+    // back would bring it here again without end. A key sent to the grid itself while a cell
+    // is edited goes to the editor once.
+    const bool fromEditor = AEvent == FEditorKey || FForwardingToEditor;
+    FEditorKey = nullptr;
+    if (fromEditor) {
       AEvent->ignore();
       return;
     }
-    const QScopedValueRollback<bool> once(FForwardingToEditor, true);
-    FEditor->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(FEditor, AEvent);
+    {
+      const QScopedValueRollback<bool> once(FForwardingToEditor, true);
+      QCoreApplication::sendEvent(FEditor, AEvent);
+    }
+    FEditorKey = nullptr;
     // The editor's own route has taken the key as far up as it goes.
     AEvent->accept();
     return;
@@ -395,8 +399,11 @@ bool TRawdataGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
       const int key = static_cast<QKeyEvent*>(AEvent)->key();
       if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
         AEvent->accept();
+    } else if (AEvent->type() == QEvent::KeyRelease) {
+      FEditorKey = nullptr;
     } else if (AEvent->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(AEvent);
+      FEditorKey = AEvent;
       switch (key->key()) {
       case Qt::Key_Escape:
         CancelEdit();

@@ -209,6 +209,11 @@ TEST_F(MainKeyRoutingTest, EditingKeysInTheCellEditorActOnItsText)
   QTest::keyClick(editor, Qt::Key_Control);
   QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(Grid().Editor(), editor);
+  // A key sent to the grid during the edit goes to the editor once, taken or not.
+  QTest::keyClick(&Grid(), Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClick(&Grid(), Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(Grid().Editor(), editor);
+  EXPECT_EQ(editor->selectedText(), QStringLiteral("1.5"));
 
   // Esc cancels the edit; the well keeps its value.
   QTest::keyClick(editor, Qt::Key_Escape);
