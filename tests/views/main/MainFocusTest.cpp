@@ -37,18 +37,20 @@ TEST_F(MainFocusTest, AfterThePropertyDialogAtStartTheArrowsAndTypingActOnThePla
   // The start-up timer's dialog, without its wait.
   W->PropertyTimer()->setInterval(0);
   W->StartPropertyTimer();
-  QTRY_COMPARE(Seams.ModalRuns, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Seams.ModalRuns == 1; }));
   W->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
-  ASSERT_EQ(QApplication::focusWidget(), Grid());
+  // The window's focus stands on the grid again, and the grid has it while the window is active.
+  ASSERT_EQ(W->focusWidget(), Grid());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Grid(); }));
 
   PasteValid();
   GetRawdataFormater().SetEnabled(false);
   const QPoint start = Grid()->CurrentCell();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(W->focusWidget(), Qt::Key_Right);
   EXPECT_EQ(Grid()->CurrentCell(), start + QPoint(1, 0));
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1.25"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClicks(W->focusWidget(), QStringLiteral("1.25"));
+  QTest::keyClick(W->focusWidget(), Qt::Key_Return);
   EXPECT_EQ(GetRawdataContainer().MatValues(start.x(), start.y() - 1), QStringLiteral("1.25"));
 }
 
