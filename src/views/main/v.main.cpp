@@ -290,6 +290,11 @@ void TvMain::CreateComponents()
     if (AIndex == pgData || AIndex == pgStdResult)
       SetCurrentPage(static_cast<TPage>(AIndex));
   });
+  // A tab chosen with the keys or the wheel shows its page as a click does.
+  connect(FPageTabs, &QTabBar::currentChanged, this, [this](int AIndex) {
+    if (AIndex == pgData || AIndex == pgStdResult)
+      SetCurrentPage(static_cast<TPage>(AIndex));
+  });
   outer->addWidget(FPageTabs);
 
   // The status bar: four property fields, the version at the right.
@@ -508,6 +513,8 @@ void TvMain::SetResultTabVisible(bool AVisible)
 {
   const QSignalBlocker block(FPageTabs);
   FPageTabs->setTabVisible(pgStdResult, AVisible);
+  // The bar's arrow keys and wheel skip disabled tabs only, not hidden ones.
+  FPageTabs->setTabEnabled(pgStdResult, AVisible);
   // Hiding the current tab moves the bar's selection, never the page shown.
   if (AVisible && PageControl->currentIndex() == pgStdResult)
     FPageTabs->setCurrentIndex(pgStdResult);

@@ -23,6 +23,8 @@ TvRawdata::TvRawdata(TRawdataContainer& AContainer, TRawdataFormater& AFormater,
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(FGrid);
+  // The view's active control is its grid: focus given to the view lands there.
+  setFocusProxy(FGrid);
   FGrid->SetColCount(FContainer.ColCount() + 1);
 
   FGrid->OnClickCell = [this](int ACol, int ARow) { GuardedRun(this, [&] { GridClickCell(ACol, ARow); }); };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -259,9 +260,23 @@ void TRawdataGrid::mouseDoubleClickEvent(QMouseEvent* AEvent)
 
 void TRawdataGrid::keyPressEvent(QKeyEvent* AEvent)
 {
-  // Keys that reach the grid while a cell is edited belong to the editor.
   if (FEditor) {
-    QCoreApplication::sendEvent(FEditor, AEvent);
+    // A key the editor did not take passes the grid on its way up to the window; sending it
+    // back would bring it here again without end. A key sent to the grid itself while a cell
+    // is edited goes to the editor once.
+    const bool fromEditor = AEvent == FEditorKey || FForwardingToEditor;
+    FEditorKey = nullptr;
+    if (fromEditor) {
+      AEvent->ignore();
+      return;
+    }
+    {
+      const QScopedValueRollback<bool> once(FForwardingToEditor, true);
+      QCoreApplication::sendEvent(FEditor, AEvent);
+    }
+    FEditorKey = nullptr;
+    // The editor's own route has taken the key as far up as it goes.
+    AEvent->accept();
     return;
   }
   const bool extend = AEvent->modifiers().testFlag(Qt::ShiftModifier);
@@ -379,8 +394,16 @@ void TRawdataGrid::CloseEditor()
 bool TRawdataGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
   if (AWatched == FEditor) {
-    if (AEvent->type() == QEvent::KeyPress) {
+    if (AEvent->type() == QEvent::ShortcutOverride) {
+      // Esc and Enter end the edit here; no window shortcut may take them first.
+      const int key = static_cast<QKeyEvent*>(AEvent)->key();
+      if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+        AEvent->accept();
+    } else if (AEvent->type() == QEvent::KeyRelease) {
+      FEditorKey = nullptr;
+    } else if (AEvent->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(AEvent);
+      FEditorKey = AEvent;
       switch (key->key()) {
       case Qt::Key_Escape:
         CancelEdit();

@@ -91,4 +91,7 @@ private:
   QPoint FPressCell{-1, -1};
   QPointer<QLineEdit> FEditor;
   QPoint FEditCell{-1, -1};
+  // The key press the editor saw last, until its release: the one that may come up from it.
+  const QEvent* FEditorKey = nullptr;
+  bool FForwardingToEditor = false;
 };

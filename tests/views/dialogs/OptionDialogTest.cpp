@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -86,4 +88,23 @@ TEST_F(OptionDialog, RetranslatesOnALanguageChange)
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tessaly Optionen"));
   EXPECT_EQ(dialog.ButtonCancel()->text(), QStringLiteral("&Abbrechen"));
   EXPECT_EQ(dialog.Page()->findChild<QLabel*>("Label2")->text(), QStringLiteral("Datumsformat:"));
+}
+
+TEST_F(OptionDialog, OpensWithTheFocusOnTheLanguage)
+{
+  QWidget* focus = nullptr;
+  QComboBox* language = nullptr;
+  FSeams.ModalSteps.push_back([&](QDialog& AHost, TvForm& AView) {
+    AHost.show();
+    AHost.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&AHost));
+    focus = QApplication::focusWidget();
+    language = dynamic_cast<TvOption&>(AView).Page()->ComboLang();
+    EXPECT_TRUE(focus && focus->isVisible());
+    EXPECT_EQ(focus, language);
+    AHost.reject();
+    return AHost.result();
+  });
+  TvOption::Open();
+  EXPECT_NE(language, nullptr);
 }
