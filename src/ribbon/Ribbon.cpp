@@ -70,11 +70,12 @@ TRibbonButton::TRibbonButton(TRibbonCommand* ACommand, TRibbonItemKind AKind, TS
   Refresh();
 }
 
-void TRibbonButton::AddListCommand(TRibbonCommand* ACommand)
+void TRibbonButton::AddListCommand(TRibbonCommand* ACommand, const QString& AKeyTip)
 {
   if (!FList)
     return;
   FListCommands << ACommand;
+  FListKeyTips << AKeyTip;
   QAction* entry = FList->addAction(QString());
   entry->setObjectName(ACommand->Name());
   const int index = static_cast<int>(FListCommands.size()) - 1;
@@ -89,6 +90,14 @@ void TRibbonButton::ExecuteListEntry(int AIndex)
   if (!FCommand->Enabled() || AIndex < 0 || AIndex >= FListCommands.size())
     return;
   FListCommands.at(AIndex)->Execute();
+}
+
+QString TRibbonButton::ListKeyTip(int AIndex) const
+{
+  if (AIndex < 0 || AIndex >= FListCommands.size())
+    return {};
+  const QString fixed = FListKeyTips.value(AIndex);
+  return fixed.isEmpty() ? FListCommands.at(AIndex)->KeyTip() : fixed;
 }
 
 QString TRibbonButton::TooltipHtml(const TRibbonCommand& ACommand)
@@ -159,6 +168,8 @@ TRibbon::TRibbon(TRibbonDefinition ADefinition, QWidget* AParent) : QWidget(APar
   quickRow->setSpacing(1);
   for (int id : FDefinition.Layout.QuickAccess) {
     auto* button = new TRibbonButton(EnsureCommand(id), TRibbonItemKind::Button, TRibbonButton::TStyle::QuickAccess, quick);
+    if (FQuickAccess.size() < 9)
+      button->SetKeyTip(QString::number(FQuickAccess.size() + 1));
     if (FDefinition.Icon)
       button->setIcon(FDefinition.Icon(button->Command()->Name(), false));
     quickRow->addWidget(button);
@@ -224,6 +235,7 @@ TRibbon::TRibbon(TRibbonDefinition ADefinition, QWidget* AParent) : QWidget(APar
   });
   outer->addWidget(FPages, 1);
 
+  FKeyTips = new TRibbonKeyTips(this);
   RefreshAll();
 }
 
@@ -263,8 +275,9 @@ QWidget* TRibbon::BuildGroup(const TRibbonGroupDef& AGroup)
                                      large ? TRibbonButton::TStyle::Large : TRibbonButton::TStyle::Small, box);
     if (FDefinition.Icon)
       button->setIcon(FDefinition.Icon(button->Command()->Name(), large));
-    for (int listID : item.ListIDs)
-      button->AddListCommand(EnsureCommand(listID));
+    button->SetKeyTip(item.KeyTip);
+    for (std::size_t i = 0; i < item.ListIDs.size(); ++i)
+      button->AddListCommand(EnsureCommand(item.ListIDs[i]), i < item.ListKeyTips.size() ? item.ListKeyTips[i] : QString());
     placed << button;
     if (large) {
       smallColumn = nullptr;
@@ -323,7 +336,12 @@ void TRibbon::RefreshAppMenu()
     FAppMenuButton->setEnabled(head->Enabled());
   }
   for (const auto& [entry, command] : FAppMenuEntries) {
-    entry->setText(QString(command->Label()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    // The menu shows the caption's access letter and, after a tab, the action's shortcut (as text
+    // only: the window's action keeps the one shortcut).
+    QString text = command->Caption();
+    if (const QAction* action = command->Action(); action && !action->shortcut().isEmpty())
+      text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    entry->setText(text);
     entry->setToolTip(command->TooltipDescription());
     entry->setEnabled(command->Enabled());
   }
@@ -346,7 +364,14 @@ void TRibbon::RefreshAll()
 
 void TRibbon::Bind(const QObject* AOwner)
 {
-  const QList<QAction*> actions = AOwner ? AOwner->findChildren<QAction*>() : QList<QAction*>();
+  QList<QAction*> actions;
+  if (AOwner) {
+    actions = AOwner->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    if (const auto* widget = qobject_cast<const QWidget*>(AOwner))
+      for (QAction* action : widget->actions())
+        if (!actions.contains(action))
+          actions << action;
+  }
   for (const auto& [id, command] : FCommands) {
     QAction* match = nullptr;
     const QString name = command->Name();
@@ -383,6 +408,17 @@ QList<TRibbonButton*> TRibbon::GroupButtons(int AGroupID) const
 {
   const auto it = FGroupButtons.find(AGroupID);
   return it == FGroupButtons.end() ? QList<TRibbonButton*>() : it->second;
+}
+
+QList<TRibbonButton*> TRibbon::CurrentTabButtons() const
+{
+  QList<TRibbonButton*> buttons;
+  const int tab = FTabBar->currentIndex();
+  if (tab < 0 || tab >= static_cast<int>(FDefinition.Layout.Tabs.size()))
+    return buttons;
+  for (const TRibbonGroupDef& group : FDefinition.Layout.Tabs.at(static_cast<std::size_t>(tab)).Groups)
+    buttons << GroupButtons(group.CommandID);
+  return buttons;
 }
 
 QLabel* TRibbon::GroupCaption(int AGroupID) const

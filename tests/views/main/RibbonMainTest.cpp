@@ -4,10 +4,22 @@
 
 #include "Ribbon.h"
 #include "ribbon.main.h"
+#include "svc.i18n.h"
+#include "v.testproperty.h"
+#include "v.testproperty.inputs.h"
+#include "v.rawdata.grid.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTabBar>
+#include <QTest>
+
+#include <cctype>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -162,6 +174,292 @@ TEST_F(MainWindowTest, ADisabledSplitHeadMakesItsListUnavailable)
   defaults->ExecuteListEntry(1);
   EXPECT_TRUE(GetRawdataContainer().HasStd());
   EXPECT_EQ(Options().MaterialCnt(), 2);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Key tips on the main window
+
+namespace {
+
+// The main window shown, its plate calculated (so every command is enabled), and keys typed
+// where the user's keys would go: into the open list, else into the focused widget.
+class RibbonKeyTips : public MainWindowTest {
+protected:
+  void SetUp() override
+  {
+    MainWindowTest::SetUp();
+    CalculatedPlate();
+    W->show();
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+    Grid()->setFocus();
+  }
+  void TearDown() override
+  {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      popup->close();
+    if (FGerman)
+      Language("en-US");
+    MainWindowTest::TearDown();
+  }
+
+  void Language(const char* AName)
+  {
+    for (const TCultureInfo& culture : FI18n->Localizer().Cultures())
+      if (culture.Name == QLatin1String(AName))
+        FI18n->SetCulture(culture);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  }
+  void German()
+  {
+    Language("de-DE");
+    FGerman = true;
+    ASSERT_EQ(A("ActionOpen")->text(), QStringLiteral("Ö&ffnen")) << "the German translation is loaded";
+  }
+
+  QWidget* Grid() const { return W->Rawdata()->Grid(); }
+  TRibbonKeyTips& Tips() const { return *W->Ribbon()->KeyTips(); }
+
+  static QWidget* KeyTarget()
+  {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      return popup;
+    return QApplication::focusWidget();
+  }
+  // Types a sequence such as "Alt F O": "Alt" is a lone Alt press and release, "F10" and "Esc"
+  // those keys, anything else the key of that character.
+  static void Type(const QString& AKeys)
+  {
+    for (const QString& token : AKeys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      QWidget* target = KeyTarget();
+      ASSERT_NE(target, nullptr) << token.toStdString();
+      if (token == QLatin1String("Alt")) {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_Alt, QString(), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_Alt, QString(), Qt::NoModifier);
+      } else if (token == QLatin1String("F10")) {
+        QTest::keyClick(target, Qt::Key_F10);
+      } else if (token == QLatin1String("Esc")) {
+        QTest::keyClick(target, Qt::Key_Escape);
+      } else {
+        const QChar c = token.at(0);
+        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(c.toUpper().unicode()), token.toLower(),
+                            Qt::NoModifier);
+      }
+    }
+  }
+
+  bool FGerman = false;
+};
+
+struct TKeyRow {
+  const char* Keys;
+  const char* Action;    // the command run; empty when a list opens
+  const char* ListTips;  // the open list's badges
+  bool German;
+};
+
+const TKeyRow kKeyRows[] = {
+    {"Alt V", "ActionPaste", "", false},
+    {"F10 X", "ActionClearTest", "", false},
+    {"Alt N", "ActionNewTest", "", false},
+    {"Alt P", "ActionTestProperty", "", false},
+    {"Alt D", "", "3 2", false},
+    {"Alt D 3", "ActionFmt3Item", "", false},
+    {"Alt D 2", "ActionFmt2Item", "", false},
+    {"Alt M", "ActionFmtManual", "", false},
+    {"Alt L", "ActionFmtLoad", "", false},
+    {"Alt S", "ActionFmtSave", "", false},
+    {"Alt W", "ActionFmtViewNames", "", false},
+    {"Alt C", "ActionCalc", "", false},
+    {"Alt R", "ActionPrint", "", false},
+    {"Alt E", "", "C F", false},
+    {"Alt E C", "ActionResultToClipboard", "", false},
+    {"Alt E F", "ActionResultToCsv", "", false},
+    {"Alt A", "", "C F", false},
+    {"Alt A C", "ActionDataToClipboard", "", false},
+    {"Alt A F", "ActionDataToCsv", "", false},
+    {"Alt F", "", "O S A P T X", false},
+    {"Alt F O", "ActionOpen", "", false},
+    {"Alt F S", "ActionSave", "", false},
+    {"Alt F A", "ActionSaveAs", "", false},
+    {"Alt F P", "ActionOption", "", false},
+    {"Alt F T", "ActionAbout", "", false},
+    {"Alt F X", "ActionExit", "", false},
+    {"Alt 1", "ActionClearTest", "", false},
+    {"Alt 2", "ActionOpen", "", false},
+    {"Alt 3", "ActionSave", "", false},
+    {"Alt 4", "ActionSaveAs", "", false},
+    {"F10 5", "ActionOption", "", false},
+    {"Alt D Esc 1", "ActionClearTest", "", false},  // Esc steps back to the ribbon's badges
+    {"Alt E Esc A F", "ActionDataToCsv", "", false},
+    {"Alt V", "ActionPaste", "", true},
+    {"Alt D 3", "ActionFmt3Item", "", true},
+    {"Alt E F", "ActionResultToCsv", "", true},
+    {"Alt W", "ActionFmtViewNames", "", true},
+    {"Alt F", "", "F S U P O B", true},
+    {"Alt F F", "ActionOpen", "", true},
+    {"Alt F U", "ActionSaveAs", "", true},
+    {"Alt F P", "ActionOption", "", true},
+    {"Alt F O", "ActionAbout", "", true},
+    {"Alt F B", "ActionExit", "", true},
+    {"Alt 2", "ActionOpen", "", true},
+};
+
+class RibbonKeySequence : public RibbonKeyTips, public ::testing::WithParamInterface<TKeyRow> {};
+
+TEST_P(RibbonKeySequence, RunsItsCommandOrOpensItsList)
+{
+  const TKeyRow& row = GetParam();
+  if (row.German)
+    German();
+  std::map<QString, std::unique_ptr<QSignalSpy>> spies;
+  for (QAction* action : W->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+    spies[action->objectName()] = std::make_unique<QSignalSpy>(action, &QAction::triggered);
+
+  Type(QString::fromLatin1(row.Keys));
+
+  QStringList triggered;
+  for (const auto& [name, spy] : spies)
+    for (qsizetype i = 0; i < spy->count(); ++i)
+      triggered << name;
+  if (*row.Action) {
+    EXPECT_EQ(triggered, QStringList{QString::fromLatin1(row.Action)});
+    EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off);
+    EXPECT_TRUE(Tips().ShownTips().isEmpty());
+  } else {
+    EXPECT_TRUE(triggered.isEmpty()) << triggered.join(u' ').toStdString();
+    EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::List);
+    ASSERT_NE(Tips().OpenList(), nullptr);
+    EXPECT_TRUE(Tips().OpenList()->isVisible());
+    EXPECT_EQ(Tips().ShownTips(), QString::fromLatin1(row.ListTips).split(u' '));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, RibbonKeySequence, ::testing::ValuesIn(kKeyRows),
+                         [](const ::testing::TestParamInfo<TKeyRow>& AInfo) {
+                           std::string name = AInfo.param.German ? "de_" : "en_";
+                           for (const char* c = AInfo.param.Keys; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name + "_" + std::to_string(AInfo.index);
+                         });
+
+TEST_F(RibbonKeyTips, EveryCommandShownHasItsOwnTipAtEachLevel)
+{
+  const QStringList ribbon = QString::fromLatin1("F 1 2 3 4 5 V X N P D M L S W C R E A").split(u' ');
+  for (bool german : {false, true}) {
+    SCOPED_TRACE(german ? "German" : "English");
+    if (german)
+      German();
+    Type(QStringLiteral("Alt"));
+    ASSERT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon);
+    EXPECT_EQ(Tips().ShownTips(), ribbon);
+    for (const char* list : {"F", "D", "E", "A"}) {
+      Type(QString::fromLatin1(list));
+      ASSERT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::List) << list;
+      const QStringList tips = Tips().ShownTips();
+      EXPECT_EQ(QSet<QString>(tips.begin(), tips.end()).size(), tips.size()) << list << ": " << tips.join(u' ').toStdString();
+      EXPECT_GE(tips.size(), 2) << list;
+      Type(QStringLiteral("Esc"));
+      EXPECT_EQ(Tips().ShownTips(), ribbon) << "Esc steps back from " << list;
+    }
+    Type(QStringLiteral("Esc"));
+    EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off);
+    EXPECT_TRUE(Grid()->hasFocus()) << "leaving gives the keys back to the grid";
+  }
+}
+
+TEST_F(RibbonKeyTips, OnlyALoneAltShowsThemAndAClickOrAFocusChangeLeaves)
+{
+  QWidget* target = KeyTarget();
+  // Alt with a letter belongs to whoever uses the combination.
+  QTest::sendKeyEvent(QTest::Press, target, Qt::Key_Alt, QString(), Qt::AltModifier);
+  QTest::keyClick(target, Qt::Key_O, Qt::AltModifier);
+  QTest::sendKeyEvent(QTest::Release, target, Qt::Key_Alt, QString(), Qt::NoModifier);
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off);
+  // An Alt released after a click neither.
+  QTest::sendKeyEvent(QTest::Press, target, Qt::Key_Alt, QString(), Qt::AltModifier);
+  QTest::mouseClick(W->Ribbon(), Qt::LeftButton, Qt::NoModifier, QPoint(600, 5));
+  QTest::sendKeyEvent(QTest::Release, KeyTarget(), Qt::Key_Alt, QString(), Qt::NoModifier);
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off);
+
+  Type(QStringLiteral("Alt"));
+  ASSERT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon);
+  QTest::mouseClick(W->Rawdata()->Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off);
+  EXPECT_TRUE(Tips().ShownTips().isEmpty());
+
+  Type(QStringLiteral("F10"));
+  ASSERT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon);
+  Type(QStringLiteral("F10"));
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off) << "F10 again leaves";
+
+  Type(QStringLiteral("Alt"));
+  Grid()->setFocus();
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off) << "a focus change leaves";
+  // A click outside an open list closes it and leaves.
+  Type(QStringLiteral("Alt D"));
+  ASSERT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::List);
+  QMenu* list = Tips().OpenList();
+  QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Tips().Level() == TRibbonKeyTips::TLevel::Off; }));
+}
+
+TEST_F(RibbonKeyTips, ATextEditorKeepsItsKeysButAloneAltStillReachesTheTips)
+{
+  emit W->findChild<QTabBar*>(QStringLiteral("PageControlTabs"))->tabBarClicked(TvMain::pgData);
+  Run("ActionTestProperty");
+  QLineEdit* edit = W->TestProperty()->Inputs().EditOperator;
+  ASSERT_TRUE(edit->isVisible());
+  edit->setFocus();
+  edit->clear();
+  QSignalSpy paste(A("ActionPaste"), &QAction::triggered);
+  Type(QStringLiteral("v x 1"));
+  EXPECT_EQ(edit->text(), QStringLiteral("vx1"));
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off);
+
+  Type(QStringLiteral("Alt"));
+  ASSERT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon);
+  Type(QStringLiteral("Esc"));
+  EXPECT_TRUE(edit->hasFocus()) << "Esc gives the editor its keys back";
+  Seams.Answers.push_back(true);
+  Type(QStringLiteral("Alt V"));
+  EXPECT_EQ(paste.count(), 1);
+  EXPECT_EQ(edit->text(), QStringLiteral("vx1"));
+}
+
+TEST_F(RibbonKeyTips, ADisabledCommandShowsItsTipButDoesNotRun)
+{
+  A("ActionCalc")->setEnabled(false);
+  QSignalSpy calc(A("ActionCalc"), &QAction::triggered);
+  Type(QStringLiteral("Alt C"));
+  EXPECT_EQ(calc.count(), 0);
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon) << "the badges stay for another key";
+  // Keys without a badge do nothing while the badges show.
+  Type(QStringLiteral("Q"));
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon);
+}
+
+TEST_F(MainWindowTest, TheApplicationMenuShowsAccessLettersAndShortcuts)
+{
+  auto withKey = [](const char* ACaption, const QKeySequence& AKey) {
+    return QString::fromUtf8(ACaption) + QLatin1Char('\t') + AKey.toString(QKeySequence::NativeText);
+  };
+  QStringList shown;
+  for (const QAction* entry : W->Ribbon()->AppMenu()->actions())
+    if (!entry->isSeparator())
+      shown << entry->text();
+  EXPECT_EQ(shown, (QStringList{withKey("Clear All", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)),
+                                withKey("&Open", QKeySequence(Qt::CTRL | Qt::Key_O)),
+                                withKey("&Save", QKeySequence(Qt::CTRL | Qt::Key_S)), QStringLiteral("Save &As"),
+                                QStringLiteral("O&ption"), QStringLiteral("Abou&t"), QStringLiteral("Quillmark"),
+                                QStringLiteral("E&xit")}));
+  // The entries only show the shortcuts; the window's actions keep them, each once.
+  EXPECT_TRUE(ShortcutConflicts(*W).isEmpty());
+  for (const QAction* entry : W->Ribbon()->AppMenu()->actions())
+    EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->objectName().toStdString();
 }
 
 }  // namespace
