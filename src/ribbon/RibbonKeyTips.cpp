@@ -345,16 +345,19 @@ void TRibbonKeyTips::ShowBadges()
       const QWidget* anchor = target.Anchor;
       const QRect box(anchor->mapTo(FRibbon, QPoint(0, 0)), anchor->size());
       const auto* button = qobject_cast<const QToolButton*>(anchor);
-      if (button && button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+      if (anchor == FRibbon->AppMenuButton()) {
+        // The menu button: on its lower right corner, clear of its label.
+        at = QPoint(box.right() - badge->width() + 4, box.bottom() - badge->height() / 2);
+      } else if (button && button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
         // Large buttons: at the lower right of the icon, clear of the label.
         const int iconBottom = box.top() + 3 + button->iconSize().height();
         at = QPoint(box.center().x() + 2, iconBottom - badge->height() + 2);
       } else if (button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
-        // Small buttons: over the icon's right half.
-        at = QPoint(box.left() + 10, box.center().y() - badge->height() / 2 + 2);
+        // Small buttons: over the icon, clear of the label.
+        at = QPoint(box.left() + 2, box.center().y() - badge->height() / 2);
       } else {
-        // Quick access and the menu button: centred below, reaching into the row beneath.
-        at = QPoint(box.center().x() - badge->width() / 2, box.bottom() - badge->height() / 2);
+        // Quick access: over the icon's lower right, within the row.
+        at = QPoint(box.center().x() - 2, box.bottom() - badge->height() + 2);
       }
       at.setX(qBound(0, at.x(), qMax(0, FRibbon->width() - badge->width())));
       at.setY(qBound(0, at.y(), qMax(0, FRibbon->height() - badge->height())));
