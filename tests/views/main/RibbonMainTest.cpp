@@ -64,6 +64,114 @@ TEST(RibbonMainTable, HoldsTheThirtyFourCommandsWithTheirIdsAndTexts)
   EXPECT_TRUE(RibbonMainString(12345).isEmpty());
 }
 
+// Every element of the command table with the texts behind its string ids, and the caption of
+// the window's action it binds to (a bound command shows that caption as label and tooltip
+// title, with the table's description under it).
+struct TTableRow {
+  const char* Name;
+  int ID;
+  int Label;
+  const char* LabelText;
+  int TooltipTitle;
+  const char* TooltipTitleText;
+  int TooltipDescription;
+  const char* TooltipDescriptionText;
+  const char* Caption;  // of the bound action, without its "&"; empty: no action
+};
+
+const TTableRow kTable[] = {
+    {"ActionGroupAppMenu", 32, 60001, "File", -1, "", -1, "", ""},
+    {"ActionRecentTest", 20, 60010, "Recent test", -1, "", -1, "", "Recent Tests"},
+    {"ActionOpen", 5, 60011, "Open", 60012, "Open", 60013, "Open an existing Test.", "Open"},
+    {"ActionSave", 6, 2, "Save", -1, "", 60021, "Save the current test.", "Save"},
+    {"ActionSaveAs", 21, 60029, "Save As", 60030, "Save As", 60031, "Saves test under another name.", "Save As"},
+    {"ActionMakerSite", 43, 60039, "Quillmark", -1, "", -1, "", "Quillmark"},
+    {"ActionAbout", 19, 60047, "About", -1, "", -1, "", "About"},
+    {"ActionOption", 23, 60055, "Option", -1, "", 60056, "Change options", "Option"},
+    {"ActionExit", 8, 60064, "Exit", -1, "", -1, "", "Exit"},
+    {"ActionTabTest", 25, 60072, "Test", -1, "", -1, "", "Test"},
+    {"ActionGroupData", 7, 3, "Data", -1, "", -1, "", "Data"},
+    {"ActionPaste", 4, 60081, "Paste", 60082, "Paste", 60083, "Insert Clipboard contents", "Paste"},
+    {"ActionNewTest", 38, 60092, "New test", 60093, "Create New Test", -1, "", "New Test"},
+    {"ActionClearTest", 37, 60101, "Clear All", 60102, "Clear all cells", 60103, "The contents of all cells are cleared.",
+     "Clear All"},
+    {"ActionTestProperty", 35, 60112, "Property", -1, "", 60113, "Shows the properties of the current test.", "Property"},
+    {"ActionManualDataEntry", 12, 60121, "Manual Data Entry", -1, "", -1, "", "Manual Data Entry"},
+    {"ActionGroupDataFmt", 27, 60130, "Format", -1, "", -1, "", "Format"},
+    {"ActionFmtDefault", 10, 60139, "Default", 60140, "Default Format", 60141,
+     "Converts a cells to a table with its format.", "Default"},
+    {"ActionFmt2Item", 29, 60149, "Tubes (Nil, Antigen)", -1, "", -1, "", "Tubes (Nil, Antigen)"},
+    {"ActionFmt3Item", 30, 60158, "Tubes (Nil, Antigen, Mitogen)", -1, "", -1, "", "Tubes (Nil, Antigen, Mitogen)"},
+    {"ActionFmtManual", 11, 60167, "Manual", -1, "", 60168, "Converts a cells to a table with its own format.", "Manual"},
+    {"ActionFmtLoad", 9, 60176, "Load", -1, "", -1, "", "Load"},
+    {"ActionFmtSave", 13, 60184, "Save", -1, "", -1, "", "Save"},
+    {"ActionFmtViewNames", 14, 60192, "View Names", -1, "", -1, "", "View Names"},
+    {"ActionTabResults", 36, 60200, "Results", -1, "", -1, "", "Results"},
+    {"ActionGroupAnalyze", 26, 60201, "Analyze", -1, "", -1, "", "Analyze"},
+    {"ActionCalc", 15, 60210, "Calculate", -1, "", -1, "", "Calculate"},
+    {"ActionPrint", 16, 60218, "Print", -1, "", -1, "", "Print"},
+    {"ActionExportResult", 17, 60226, "Results Export", -1, "", -1, "", "Result Export"},
+    {"ActionResultToClipboard", 44, 60234, "To Clipboard", -1, "", -1, "", "To Clipboard"},
+    {"ActionResultToCsv", 40, 60242, "To CSV File", -1, "", -1, "", "To CSV File"},
+    {"ActionExportData", 18, 60250, "Data Export", -1, "", -1, "", "Export Data"},
+    {"ActionDataToClipboard", 41, 60258, "To Clipboard", -1, "", -1, "", "To Clipboard"},
+    {"ActionDataToCsv", 42, 60266, "To CSV File", -1, "", -1, "", "To CSV File"},
+};
+
+TEST(RibbonMainTable, EveryElementHasItsIdsAndTextsInTableOrder)
+{
+  const TRibbonMarkupElementList& table = RibbonMainMarkup();
+  ASSERT_EQ(table.Count(), static_cast<int>(std::size(kTable)));
+  for (int i = 0; i < table.Count(); ++i) {
+    const TTableRow& row = kTable[i];
+    const TRibbonMarkupElement& e = table.Items(i);
+    SCOPED_TRACE(row.Name);
+    EXPECT_EQ(e.Name, QString::fromLatin1(row.Name));
+    EXPECT_EQ(e.ID, row.ID);
+    EXPECT_EQ(e.LabelTitleResourceID, row.Label);
+    EXPECT_EQ(e.LabelDescriptionResourceID, -1);
+    EXPECT_EQ(e.TooltipTitleResourceID, row.TooltipTitle);
+    EXPECT_EQ(e.TooltipDescriptionResourceID, row.TooltipDescription);
+    EXPECT_EQ(RibbonMainString(e.LabelTitleResourceID), QString::fromUtf8(row.LabelText));
+    EXPECT_EQ(RibbonMainString(e.TooltipTitleResourceID), QString::fromUtf8(row.TooltipTitleText));
+    EXPECT_EQ(RibbonMainString(e.TooltipDescriptionResourceID), QString::fromUtf8(row.TooltipDescriptionText));
+  }
+}
+
+// Every place of every command shows the tooltip the table gives it: the action's caption in
+// bold, then the table's description.
+TEST_F(MainWindowTest, EveryRibbonButtonShowsItsTooltipFromTheTable)
+{
+  TRibbon& ribbon = *W->Ribbon();
+  QList<TRibbonButton*> buttons = ribbon.QuickAccessButtons();
+  for (int group : {RibbonMainID::GroupData, RibbonMainID::GroupDataFmt, RibbonMainID::GroupAnalyze})
+    buttons << ribbon.GroupButtons(group);
+  std::map<QString, const TTableRow*> rows;
+  for (const TTableRow& row : kTable)
+    rows[QString::fromLatin1(row.Name)] = &row;
+  ASSERT_EQ(buttons.size(), 18);
+  for (const TRibbonButton* button : buttons) {
+    const TTableRow& row = *rows.at(button->Command()->Name());
+    SCOPED_TRACE(row.Name);
+    const QString title = QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(row.Caption));
+    const QString description = QString::fromUtf8(row.TooltipDescriptionText);
+    EXPECT_EQ(button->toolTip(), description.isEmpty() ? title : title + QStringLiteral("<br>") + description);
+    // A split button's list entries show their descriptions too.
+    for (QAction* entry : button->List() ? button->List()->actions() : QList<QAction*>()) {
+      const QString listed = QString::fromUtf8(rows.at(entry->objectName())->TooltipDescriptionText);
+      if (!listed.isEmpty())
+        EXPECT_EQ(entry->toolTip(), listed);
+    }
+  }
+  for (const auto& [entry, command] : ribbon.AppMenuEntries()) {
+    const QString description = QString::fromUtf8(rows.at(command->Name())->TooltipDescriptionText);
+    EXPECT_EQ(command->TooltipDescription(), description) << command->Name().toStdString();
+    if (!description.isEmpty())
+      EXPECT_EQ(entry->toolTip(), description) << command->Name().toStdString();
+  }
+  EXPECT_EQ(ribbon.AppMenuButton()->toolTip(), QString());
+}
+
 TEST_F(MainWindowTest, EveryTableCommandButTheMenuButtonBindsToTheWindowsAction)
 {
   for (const TRibbonMarkupElement& e : RibbonMainMarkup().Elements()) {
