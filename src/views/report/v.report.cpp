@@ -269,9 +269,10 @@ void TvReport::FillPrinters()
   const QSignalBlocker blocker(ComboPrinter);
   ComboPrinter->clear();
   const QStringList names = Printers();
-  // The shown text drops "&" (it would mark a shortcut elsewhere); the real name stays with the item.
+  // A combo box shows its items as they read, so a "&" in a name shows once, as in the system's
+  // own list; the real name stays with the item and is what printing asks for.
   for (const QString& name : names)
-    ComboPrinter->addItem(QString(name).remove(u'&'), name);
+    ComboPrinter->addItem(name, name);
   QString current = Printer().printerName();
   if (current.isEmpty() || !names.contains(current))
     current = QPrinterInfo::defaultPrinterName();
