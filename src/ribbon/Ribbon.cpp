@@ -25,6 +25,7 @@ QString ButtonStyleSheet()
       "QToolButton:hover { background: #E3EEFB; border-color: #A9C9EE; }"
       "QToolButton:pressed, QToolButton:checked { background: #C9DDF5; border-color: #84ACDD; }"
       "QToolButton:disabled { color: #9A9A9A; }"
+      "QToolButton:focus { border-color: #3C6AB0; }"
       "QToolButton[popupMode=\"1\"] { padding-right: 13px; }"
       "QToolButton::menu-button { border: none; width: 12px; }"
       "QToolButton::menu-button:hover { background: #C9DDF5; }");
@@ -149,7 +150,7 @@ TRibbon::TRibbon(TRibbonDefinition ADefinition, QWidget* AParent) : QWidget(APar
                                "QFrame[ribbonSeparator=\"true\"] { color: #D5D5D5; }"
                                "QToolButton#RibbonAppMenu { background: #2B579A; color: white; border: none;"
                                " padding: 2px 14px; font-weight: bold; }"
-                               "QToolButton#RibbonAppMenu:hover { background: #3C6AB0; }"
+                               "QToolButton#RibbonAppMenu:hover, QToolButton#RibbonAppMenu:focus { background: #3C6AB0; }"
                                "QToolButton#RibbonAppMenu::menu-indicator { image: none; }"
                                "QTabBar::tab { padding: 3px 14px; border: 1px solid transparent; background: transparent; }"
                                "QTabBar::tab:selected { background: #F5F6F7; border-color: #D5D5D5; border-bottom-color: #F5F6F7; }") +

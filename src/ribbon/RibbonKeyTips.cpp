@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 QString BadgeStyleSheet(bool AEnabled)
@@ -65,6 +67,12 @@ QStringList TRibbonKeyTips::ShownTips() const
   return tips;
 }
 
+bool TRibbonKeyTips::InRibbon(QObject* AObject) const
+{
+  const auto* widget = qobject_cast<QWidget*>(AObject);
+  return widget && (widget == FRibbon || FRibbon->isAncestorOf(widget));
+}
+
 bool TRibbonKeyTips::InRibbonWindow(QObject* AObject) const
 {
   const auto* widget = qobject_cast<QWidget*>(AObject);
@@ -76,7 +84,7 @@ bool TRibbonKeyTips::eventFilter(QObject* AWatched, QEvent* AEvent)
   // Key events reach the window system's window before its widgets; only widgets count.
   if (!AWatched->isWidgetType())
     return false;
-  if (AWatched == FRibbon && FLevel == TLevel::Ribbon) {
+  if (FLevel == TLevel::Ribbon && InRibbon(AWatched)) {
     if (AEvent->type() == QEvent::ShortcutOverride) {
       // Plain keys are ours while the badges show; combinations with Ctrl stay the window's.
       auto* key = static_cast<QKeyEvent*>(AEvent);
@@ -156,6 +164,36 @@ bool TRibbonKeyTips::HandleRibbonKey(QKeyEvent* AEvent)
   if (AEvent->key() == Qt::Key_Escape) {
     Leave();
     return true;
+  }
+  // The arrows and Tab walk the focus through the commands shown; Return, Space (and Down for a
+  // list) run the one that has it.
+  switch (AEvent->key()) {
+  case Qt::Key_Right:
+  case Qt::Key_Tab:
+    MoveFocus(1);
+    return true;
+  case Qt::Key_Left:
+  case Qt::Key_Backtab:
+    MoveFocus(-1);
+    return true;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+  case Qt::Key_Space:
+  case Qt::Key_Down:
+    for (const TTarget& target : FTargets)
+      if (target.Anchor && target.Anchor == QApplication::focusWidget() && target.Enabled && target.Run) {
+        const auto* button = qobject_cast<const TRibbonButton*>(target.Anchor);
+        const bool opensList = target.Anchor == FRibbon->AppMenuButton() ||
+                               (button && button->Kind() == TRibbonItemKind::Split);
+        if (AEvent->key() == Qt::Key_Down && !opensList)
+          break;
+        const std::function<void()> run = target.Run;
+        run();
+        break;
+      }
+    return true;
+  default:
+    break;
   }
   if (const TTarget* target = Find(KeyOf(*AEvent)); target && target->Enabled && target->Run) {
     // The run may replace the targets (a list opens) or clear them (a command runs).
@@ -239,11 +277,26 @@ std::vector<TRibbonKeyTips::TTarget> TRibbonKeyTips::RibbonTargets()
   return targets;
 }
 
+void TRibbonKeyTips::MoveFocus(int AStep)
+{
+  std::vector<QWidget*> stops;
+  for (const TTarget& target : FTargets)
+    if (target.Anchor && target.Enabled)
+      stops.push_back(target.Anchor);
+  if (stops.empty())
+    return;
+  const int count = static_cast<int>(stops.size());
+  const auto at = std::find(stops.begin(), stops.end(), QApplication::focusWidget());
+  int next = at == stops.end() ? (AStep > 0 ? 0 : count - 1) : static_cast<int>(at - stops.begin()) + AStep;
+  next = (next % count + count) % count;
+  stops[static_cast<std::size_t>(next)]->setFocus(AStep > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 void TRibbonKeyTips::ShowRibbonLevel()
 {
   if (FLevel == TLevel::Off) {
     QWidget* focus = QApplication::focusWidget();
-    FFormerFocus = focus && focus != FRibbon ? focus : nullptr;
+    FFormerFocus = focus && !InRibbon(focus) ? focus : nullptr;
   }
   CloseList();
   ClearBadges();
@@ -303,7 +356,7 @@ void TRibbonKeyTips::Leave()
   if (!wasOn)
     return;
   QWidget* focus = QApplication::focusWidget();
-  if (FFormerFocus && (!focus || focus == FRibbon))
+  if (FFormerFocus && (!focus || InRibbon(focus)))
     FFormerFocus->setFocus(Qt::OtherFocusReason);
   FFormerFocus = nullptr;
 }
@@ -311,7 +364,7 @@ void TRibbonKeyTips::Leave()
 void TRibbonKeyTips::OnFocusChanged(QWidget* /*AOld*/, QWidget* ANow)
 {
   // Only the ribbon level lives on the ribbon's focus; a list closes by itself when it loses it.
-  if (FLevel == TLevel::Ribbon && ANow != FRibbon)
+  if (FLevel == TLevel::Ribbon && !InRibbon(ANow))
     Leave();
 }
 

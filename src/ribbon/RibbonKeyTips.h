@@ -4,6 +4,8 @@
 // button, the quick access row, the commands of the current tab). Pressing a key runs its
 // command, or opens the list of a split button or the application menu, whose entries then show
 // their own badges. Esc steps back one level; a click elsewhere or a change of focus leaves.
+// While the badges show, the arrows and Tab also move the focus from command to command and
+// Return or Space runs the focused one.
 //
 // Keys are taken only while the badges show (the ribbon has the focus then); otherwise only the
 // lone Alt and F10 are looked at, so text editors and Alt+letter combinations keep their keys.
@@ -60,7 +62,9 @@ private:
   bool FilterApplication(QObject* AWatched, QEvent* AEvent);
   bool HandleRibbonKey(QKeyEvent* AEvent);
   bool HandleListKey(QKeyEvent* AEvent);
+  bool InRibbon(QObject* AObject) const;
   bool InRibbonWindow(QObject* AObject) const;
+  void MoveFocus(int AStep);
   void Toggle();
   void OpenListLevel(QWidget* AButton, QMenu* AList, std::vector<TTarget> AEntries);
   void CloseList();

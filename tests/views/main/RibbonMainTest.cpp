@@ -538,6 +538,32 @@ TEST_F(RibbonKeyTips, ATextEditorKeepsItsKeysButAloneAltStillReachesTheTips)
   EXPECT_EQ(edit->text(), QStringLiteral("vx1"));
 }
 
+TEST_F(RibbonKeyTips, TheArrowsWalkTheCommandsAndReturnRunsTheFocusedOne)
+{
+  TRibbon& ribbon = *W->Ribbon();
+  Type(QStringLiteral("Alt"));
+  QTest::keyClick(KeyTarget(), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), ribbon.AppMenuButton());
+  QTest::keyClick(KeyTarget(), Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), ribbon.GroupButtons(RibbonMainID::GroupAnalyze).last()) << "wraps round";
+  QWidget* calc = ribbon.GroupButtons(RibbonMainID::GroupAnalyze).first();
+  for (int i = 0; i < 30 && QApplication::focusWidget() != calc; ++i)
+    QTest::keyClick(KeyTarget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), calc);
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon) << "moving the focus inside the ribbon stays";
+  QSignalSpy calculated(A("ActionCalc"), &QAction::triggered);
+  QTest::keyClick(KeyTarget(), Qt::Key_Return);
+  EXPECT_EQ(calculated.count(), 1);
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off);
+
+  // Down opens a split button's list.
+  Type(QStringLiteral("Alt"));
+  ribbon.GroupButtons(RibbonMainID::GroupAnalyze).at(2)->setFocus();
+  QTest::keyClick(KeyTarget(), Qt::Key_Down);
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::List);
+  EXPECT_EQ(Tips().ShownTips(), QStringList({QStringLiteral("C"), QStringLiteral("F")}));
+}
+
 TEST_F(RibbonKeyTips, ADisabledCommandShowsItsTipButDoesNotRun)
 {
   A("ActionCalc")->setEnabled(false);
