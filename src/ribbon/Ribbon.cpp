@@ -240,7 +240,12 @@ TRibbon::TRibbon(TRibbonDefinition ADefinition, QWidget* AParent) : QWidget(APar
   RefreshAll();
 }
 
-TRibbon::~TRibbon() = default;
+TRibbon::~TRibbon()
+{
+  // The key tips look at the buttons; they go before them.
+  delete FKeyTips;
+  FKeyTips = nullptr;
+}
 
 TRibbonCommand* TRibbon::EnsureCommand(int AID)
 {
