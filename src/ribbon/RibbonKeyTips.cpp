@@ -356,8 +356,19 @@ void TRibbonKeyTips::Leave()
   if (!wasOn)
     return;
   QWidget* focus = QApplication::focusWidget();
-  if (FFormerFocus && (!focus || InRibbon(focus)))
-    FFormerFocus->setFocus(Qt::OtherFocusReason);
+  if (!focus || InRibbon(focus)) {
+    if (FFormerFocus && FFormerFocus->isVisible() && FFormerFocus->isEnabled()) {
+      FFormerFocus->setFocus(Qt::OtherFocusReason);
+    } else if (focus) {
+      // The widget that had the keys is gone (a closed cell editor): the window's first one.
+      QWidget* window = FRibbon->window();
+      for (QWidget* next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() && !InRibbon(next)) {
+          next->setFocus(Qt::OtherFocusReason);
+          break;
+        }
+    }
+  }
   FFormerFocus = nullptr;
 }
 

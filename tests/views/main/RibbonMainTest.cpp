@@ -302,6 +302,9 @@ protected:
     W->show();
     W->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+    // Back to the plate, which Calculate left for the results.
+    emit W->findChild<QTabBar*>(QStringLiteral("PageControlTabs"))->tabBarClicked(TvMain::pgData);
+    ASSERT_TRUE(Grid()->isVisible());
     Grid()->setFocus();
   }
   void TearDown() override
@@ -517,7 +520,6 @@ TEST_F(RibbonKeyTips, OnlyALoneAltShowsThemAndAClickOrAFocusChangeLeaves)
 
 TEST_F(RibbonKeyTips, ATextEditorKeepsItsKeysButAloneAltStillReachesTheTips)
 {
-  emit W->findChild<QTabBar*>(QStringLiteral("PageControlTabs"))->tabBarClicked(TvMain::pgData);
   Run("ActionTestProperty");
   QLineEdit* edit = W->TestProperty()->Inputs().EditOperator;
   ASSERT_TRUE(edit->isVisible());
@@ -562,6 +564,21 @@ TEST_F(RibbonKeyTips, TheArrowsWalkTheCommandsAndReturnRunsTheFocusedOne)
   QTest::keyClick(KeyTarget(), Qt::Key_Down);
   EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::List);
   EXPECT_EQ(Tips().ShownTips(), QStringList({QStringLiteral("C"), QStringLiteral("F")}));
+}
+
+TEST_F(RibbonKeyTips, LeavingAfterTheFormerFocusWentAwayLeavesTheKeysOutsideTheRibbon)
+{
+  auto* editor = new QLineEdit(Grid());
+  editor->show();
+  editor->setFocus();
+  Type(QStringLiteral("Alt"));
+  ASSERT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon);
+  delete editor;
+  Type(QStringLiteral("Esc"));
+  EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Off);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_FALSE(focus == W->Ribbon() || W->Ribbon()->isAncestorOf(focus)) << focus->metaObject()->className();
 }
 
 TEST_F(RibbonKeyTips, ADisabledCommandShowsItsTipButDoesNotRun)
