@@ -159,15 +159,17 @@ TEST_F(MainWindowTest, EveryRibbonButtonShowsItsTooltipFromTheTable)
     // A split button's list entries show their descriptions too.
     for (QAction* entry : button->List() ? button->List()->actions() : QList<QAction*>()) {
       const QString listed = QString::fromUtf8(rows.at(entry->objectName())->TooltipDescriptionText);
-      if (!listed.isEmpty())
+      if (!listed.isEmpty()) {
         EXPECT_EQ(entry->toolTip(), listed);
+      }
     }
   }
   for (const auto& [entry, command] : ribbon.AppMenuEntries()) {
     const QString description = QString::fromUtf8(rows.at(command->Name())->TooltipDescriptionText);
     EXPECT_EQ(command->TooltipDescription(), description) << command->Name().toStdString();
-    if (!description.isEmpty())
+    if (!description.isEmpty()) {
       EXPECT_EQ(entry->toolTip(), description) << command->Name().toStdString();
+    }
   }
   EXPECT_EQ(ribbon.AppMenuButton()->toolTip(), QString());
 }
