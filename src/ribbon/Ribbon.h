@@ -34,7 +34,6 @@ public:
   // AKeyTip empty: the entry's key tip is the letter after the "&" of its caption.
   void AddListCommand(TRibbonCommand* ACommand, const QString& AKeyTip = QString());
   int ListCount() const { return static_cast<int>(FListCommands.size()); }
-  TRibbonCommand* ListCommand(int AIndex) const { return FListCommands.value(AIndex); }
   QString ListKeyTip(int AIndex) const;
   // Runs a list entry as the menu would: only while the head is enabled.
   void ExecuteListEntry(int AIndex);
