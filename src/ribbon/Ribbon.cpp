@@ -25,6 +25,7 @@ QString ButtonStyleSheet()
       "QToolButton:hover { background: #E3EEFB; border-color: #A9C9EE; }"
       "QToolButton:pressed, QToolButton:checked { background: #C9DDF5; border-color: #84ACDD; }"
       "QToolButton:disabled { color: #9A9A9A; }"
+      "QToolButton:focus { border-color: #3C6AB0; }"
       "QToolButton[popupMode=\"1\"] { padding-right: 13px; }"
       "QToolButton::menu-button { border: none; width: 12px; }"
       "QToolButton::menu-button:hover { background: #C9DDF5; }");
@@ -70,11 +71,12 @@ TRibbonButton::TRibbonButton(TRibbonCommand* ACommand, TRibbonItemKind AKind, TS
   Refresh();
 }
 
-void TRibbonButton::AddListCommand(TRibbonCommand* ACommand)
+void TRibbonButton::AddListCommand(TRibbonCommand* ACommand, const QString& AKeyTip)
 {
   if (!FList)
     return;
   FListCommands << ACommand;
+  FListKeyTips << AKeyTip;
   QAction* entry = FList->addAction(QString());
   entry->setObjectName(ACommand->Name());
   const int index = static_cast<int>(FListCommands.size()) - 1;
@@ -89,6 +91,14 @@ void TRibbonButton::ExecuteListEntry(int AIndex)
   if (!FCommand->Enabled() || AIndex < 0 || AIndex >= FListCommands.size())
     return;
   FListCommands.at(AIndex)->Execute();
+}
+
+QString TRibbonButton::ListKeyTip(int AIndex) const
+{
+  if (AIndex < 0 || AIndex >= FListCommands.size())
+    return {};
+  const QString fixed = FListKeyTips.value(AIndex);
+  return fixed.isEmpty() ? FListCommands.at(AIndex)->KeyTip() : fixed;
 }
 
 QString TRibbonButton::TooltipHtml(const TRibbonCommand& ACommand)
@@ -140,7 +150,7 @@ TRibbon::TRibbon(TRibbonDefinition ADefinition, QWidget* AParent) : QWidget(APar
                                "QFrame[ribbonSeparator=\"true\"] { color: #D5D5D5; }"
                                "QToolButton#RibbonAppMenu { background: #2B579A; color: white; border: none;"
                                " padding: 2px 14px; font-weight: bold; }"
-                               "QToolButton#RibbonAppMenu:hover { background: #3C6AB0; }"
+                               "QToolButton#RibbonAppMenu:hover, QToolButton#RibbonAppMenu:focus { background: #3C6AB0; }"
                                "QToolButton#RibbonAppMenu::menu-indicator { image: none; }"
                                "QTabBar::tab { padding: 3px 14px; border: 1px solid transparent; background: transparent; }"
                                "QTabBar::tab:selected { background: #F5F6F7; border-color: #D5D5D5; border-bottom-color: #F5F6F7; }") +
@@ -159,6 +169,8 @@ TRibbon::TRibbon(TRibbonDefinition ADefinition, QWidget* AParent) : QWidget(APar
   quickRow->setSpacing(1);
   for (int id : FDefinition.Layout.QuickAccess) {
     auto* button = new TRibbonButton(EnsureCommand(id), TRibbonItemKind::Button, TRibbonButton::TStyle::QuickAccess, quick);
+    if (FQuickAccess.size() < 9)
+      button->SetKeyTip(QString::number(FQuickAccess.size() + 1));
     if (FDefinition.Icon)
       button->setIcon(FDefinition.Icon(button->Command()->Name(), false));
     quickRow->addWidget(button);
@@ -224,10 +236,16 @@ TRibbon::TRibbon(TRibbonDefinition ADefinition, QWidget* AParent) : QWidget(APar
   });
   outer->addWidget(FPages, 1);
 
+  FKeyTips = new TRibbonKeyTips(this);
   RefreshAll();
 }
 
-TRibbon::~TRibbon() = default;
+TRibbon::~TRibbon()
+{
+  // The key tips look at the buttons; they go before them.
+  delete FKeyTips;
+  FKeyTips = nullptr;
+}
 
 TRibbonCommand* TRibbon::EnsureCommand(int AID)
 {
@@ -263,8 +281,9 @@ QWidget* TRibbon::BuildGroup(const TRibbonGroupDef& AGroup)
                                      large ? TRibbonButton::TStyle::Large : TRibbonButton::TStyle::Small, box);
     if (FDefinition.Icon)
       button->setIcon(FDefinition.Icon(button->Command()->Name(), large));
-    for (int listID : item.ListIDs)
-      button->AddListCommand(EnsureCommand(listID));
+    button->SetKeyTip(item.KeyTip);
+    for (std::size_t i = 0; i < item.ListIDs.size(); ++i)
+      button->AddListCommand(EnsureCommand(item.ListIDs[i]), i < item.ListKeyTips.size() ? item.ListKeyTips[i] : QString());
     placed << button;
     if (large) {
       smallColumn = nullptr;
@@ -323,7 +342,12 @@ void TRibbon::RefreshAppMenu()
     FAppMenuButton->setEnabled(head->Enabled());
   }
   for (const auto& [entry, command] : FAppMenuEntries) {
-    entry->setText(QString(command->Label()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    // The menu shows the caption's access letter and, after a tab, the action's shortcut (as text
+    // only: the window's action keeps the one shortcut).
+    QString text = command->Caption();
+    if (const QAction* action = command->Action(); action && !action->shortcut().isEmpty())
+      text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    entry->setText(text);
     entry->setToolTip(command->TooltipDescription());
     entry->setEnabled(command->Enabled());
   }
@@ -346,7 +370,14 @@ void TRibbon::RefreshAll()
 
 void TRibbon::Bind(const QObject* AOwner)
 {
-  const QList<QAction*> actions = AOwner ? AOwner->findChildren<QAction*>() : QList<QAction*>();
+  QList<QAction*> actions;
+  if (AOwner) {
+    actions = AOwner->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    if (const auto* widget = qobject_cast<const QWidget*>(AOwner))
+      for (QAction* action : widget->actions())
+        if (!actions.contains(action))
+          actions << action;
+  }
   for (const auto& [id, command] : FCommands) {
     QAction* match = nullptr;
     const QString name = command->Name();
@@ -383,6 +414,17 @@ QList<TRibbonButton*> TRibbon::GroupButtons(int AGroupID) const
 {
   const auto it = FGroupButtons.find(AGroupID);
   return it == FGroupButtons.end() ? QList<TRibbonButton*>() : it->second;
+}
+
+QList<TRibbonButton*> TRibbon::CurrentTabButtons() const
+{
+  QList<TRibbonButton*> buttons;
+  const int tab = FTabBar->currentIndex();
+  if (tab < 0 || tab >= static_cast<int>(FDefinition.Layout.Tabs.size()))
+    return buttons;
+  for (const TRibbonGroupDef& group : FDefinition.Layout.Tabs.at(static_cast<std::size_t>(tab)).Groups)
+    buttons << GroupButtons(group.CommandID);
+  return buttons;
 }
 
 QLabel* TRibbon::GroupCaption(int AGroupID) const

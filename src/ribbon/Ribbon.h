@@ -3,6 +3,7 @@
 // groups of large and small buttons, toggles and split buttons. Built from a definition (command
 // table and placement) and bound by name to the actions of a window.
 #include "RibbonCommand.h"
+#include "RibbonKeyTips.h"
 #include "RibbonMarkup.h"
 
 #include <QList>
@@ -30,9 +31,16 @@ public:
   TRibbonItemKind Kind() const { return FKind; }
   // A split button's list entries, top to bottom (nullptr for other kinds).
   QMenu* List() const { return FList; }
-  void AddListCommand(TRibbonCommand* ACommand);
+  // AKeyTip empty: the entry's key tip is the letter after the "&" of its caption.
+  void AddListCommand(TRibbonCommand* ACommand, const QString& AKeyTip = QString());
+  int ListCount() const { return static_cast<int>(FListCommands.size()); }
+  QString ListKeyTip(int AIndex) const;
   // Runs a list entry as the menu would: only while the head is enabled.
   void ExecuteListEntry(int AIndex);
+
+  // The fixed key tip given by the placement, else the letter after the "&" of the caption.
+  QString KeyTip() const { return FKeyTip.isEmpty() ? FCommand->KeyTip() : FKeyTip; }
+  void SetKeyTip(const QString& AKeyTip) { FKeyTip = AKeyTip; }
 
   // Takes the command's current state and texts.
   void Refresh();
@@ -47,6 +55,8 @@ private:
   TRibbonItemKind FKind;
   QMenu* FList = nullptr;
   QList<TRibbonCommand*> FListCommands;
+  QStringList FListKeyTips;
+  QString FKeyTip;
 };
 
 class TRibbon : public QWidget {
@@ -57,8 +67,10 @@ public:
   explicit TRibbon(TRibbonDefinition ADefinition, QWidget* AParent = nullptr);
   ~TRibbon() override;
 
-  // Binds every command to the action among AOwner's child actions whose object name equals the
-  // command's name, letter case ignored; commands without such an action stay unbound.
+  // Binds every command to the action of AOwner itself (its direct child actions and, for a
+  // widget, the actions added to it) whose object name equals the command's name, letter case
+  // ignored; commands without such an action stay unbound. Actions further down (the ribbon's
+  // own menu entries among them) never count.
   void Bind(const QObject* AOwner);
 
   // The command with table id AID; nullptr when nothing on the ribbon uses the id.
@@ -73,6 +85,12 @@ public:
   // The buttons of the group with command id AGroupID, in placement order.
   QList<TRibbonButton*> GroupButtons(int AGroupID) const;
   QLabel* GroupCaption(int AGroupID) const;
+  // The buttons of the tab shown now, group by group in placement order.
+  QList<TRibbonButton*> CurrentTabButtons() const;
+  QString AppMenuKeyTip() const { return FDefinition.Layout.AppMenuKeyTip; }
+  // The application menu's entries with their commands, top to bottom.
+  const QList<std::pair<QAction*, TRibbonCommand*>>& AppMenuEntries() const { return FAppMenuEntries; }
+  TRibbonKeyTips* KeyTips() const { return FKeyTips; }
 
 protected:
   void changeEvent(QEvent* AEvent) override;
@@ -95,4 +113,5 @@ private:
   QStackedWidget* FPages = nullptr;
   std::map<int, QList<TRibbonButton*>> FGroupButtons;
   std::map<int, QLabel*> FGroupCaptions;
+  TRibbonKeyTips* FKeyTips = nullptr;
 };

@@ -54,6 +54,13 @@ QString TRibbonCommand::Label() const
   return FElement ? StringText(FElement->LabelTitleResourceID) : QString();
 }
 
+QString TRibbonCommand::Caption() const
+{
+  if (FAction)
+    return FAction->text();
+  return Label().replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString TRibbonCommand::TooltipTitle() const
 {
   if (FAction)

@@ -32,6 +32,9 @@ public:
   // Label and tooltip title: the action's caption without its "&" when bound, else the strings.
   QString Label() const;
   QString TooltipTitle() const;
+  // The caption with its access letter marked by "&", for a menu: the action's caption when
+  // bound, else the label with every "&" doubled.
+  QString Caption() const;
   // The action's status tip (its hint) when it has one, else the table's description.
   QString TooltipDescription() const;
   // The letter after the "&" of the bound action's caption, upper-cased; empty without one.

@@ -44,6 +44,10 @@ struct TRibbonItem {
   TRibbonItemKind Kind = TRibbonItemKind::Button;
   TRibbonItemSize Size = TRibbonItemSize::Large;
   std::vector<int> ListIDs;  // a split button's list, top to bottom
+  // Fixed key tips of the item and of its list entries (same order as ListIDs); an empty one
+  // takes the letter after the "&" of the command's caption.
+  QString KeyTip;
+  std::vector<QString> ListKeyTips;
 };
 
 struct TRibbonGroupDef {
@@ -59,8 +63,9 @@ struct TRibbonTabDef {
 // Where every command stands; ids refer to the command table.
 struct TRibbonLayout {
   int AppMenuID = 0;                              // the application menu's button
+  QString AppMenuKeyTip;                          // its key tip
   std::vector<std::vector<int>> AppMenuGroups;    // separated groups, top to bottom
-  std::vector<int> QuickAccess;                   // left to right
+  std::vector<int> QuickAccess;                   // left to right; key tips 1, 2, ... in this order
   std::vector<TRibbonTabDef> Tabs;
 };
 

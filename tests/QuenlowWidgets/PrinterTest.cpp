@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -73,4 +74,16 @@ TEST_F(PrinterDialogs, DialogsShowForARealPrinter)
   EXPECT_FALSE(TPrinterProperties::DocOpen(0));
   EXPECT_EQ(FDocument, 1);
   EXPECT_EQ(Printer().printerName(), printers[0]);
+}
+
+TEST(PrinterNames, ATestsOwnListReplacesTheSystemsUntilRestored)
+{
+  const TPrinterNames former = SetPrinterNames([] { return QStringList{"Office", "R&D Laser"}; });
+  EXPECT_EQ(Printers(), (QStringList{"Office", "R&D Laser"}));
+  EXPECT_NO_THROW(SelectPrinter(1));
+  EXPECT_THROW(SelectPrinter(2), EPrinter);
+  SetPrinterNames(former);
+  EXPECT_EQ(Printers(), QPrinterInfo::availablePrinterNames());
+  SetPrinterNames({});
+  EXPECT_EQ(Printers(), QPrinterInfo::availablePrinterNames()) << "an empty source restores the system's list";
 }

@@ -56,11 +56,11 @@ protected:
     TRibbonTabDef tab;
     tab.CommandID = 8;
     tab.Groups = {{7,
-                   {{1, TRibbonItemKind::Button, TRibbonItemSize::Large, {}},
-                    {2, TRibbonItemKind::Toggle, TRibbonItemSize::Large, {}},
-                    {3, TRibbonItemKind::Split, TRibbonItemSize::Large, {5, 4}},
-                    {9, TRibbonItemKind::Button, TRibbonItemSize::Small, {}},
-                    {99, TRibbonItemKind::Button, TRibbonItemSize::Small, {}}}}};
+                   {{1, TRibbonItemKind::Button, TRibbonItemSize::Large, {}, {}, {}},
+                    {2, TRibbonItemKind::Toggle, TRibbonItemSize::Large, {}, QStringLiteral("T"), {}},
+                    {3, TRibbonItemKind::Split, TRibbonItemSize::Large, {5, 4}, QStringLiteral("S"), {QStringLiteral("2")}},
+                    {9, TRibbonItemKind::Button, TRibbonItemSize::Small, {}, {}, {}},
+                    {99, TRibbonItemKind::Button, TRibbonItemSize::Small, {}, {}, {}}}}};
     d.Layout.Tabs = {tab};
     Ribbon = std::make_unique<TRibbon>(d);
     Ribbon->Bind(&FOwner);
@@ -127,6 +127,53 @@ TEST_F(RibbonTest, BoundCommandsShowTheirActionsCaptionAndTheTablesDescription)
   EXPECT_EQ(Triggered["ActionTab"], 1) << "choosing a tab executes its command";
   EXPECT_EQ(Ribbon->GroupCaption(7)->text(), QStringLiteral("Group"));
   EXPECT_EQ(TRibbonCommand::StripMnemonic(QStringLiteral("Save &As && more")), QStringLiteral("Save As & more"));
+}
+
+TEST_F(RibbonTest, KeyTipsAreFixedByThePlacementOrTakenFromTheCaption)
+{
+  EXPECT_EQ(Button(0)->KeyTip(), QStringLiteral("G")) << "from the caption's \"&\"";
+  EXPECT_EQ(Button(1)->KeyTip(), QStringLiteral("T")) << "fixed, not the caption's G";
+  EXPECT_EQ(Button(2)->KeyTip(), QStringLiteral("S"));
+  EXPECT_EQ(Button(2)->ListKeyTip(0), QStringLiteral("2"));
+  Second->setText(QStringLiteral("&Second"));
+  First->setText(QStringLiteral("&First"));
+  EXPECT_EQ(Button(2)->ListKeyTip(0), QStringLiteral("2")) << "a fixed tip stays";
+  EXPECT_EQ(Button(2)->ListKeyTip(1), QStringLiteral("F"));
+  EXPECT_EQ(Button(3)->KeyTip(), QString()) << "unbound, no caption to take a letter from";
+  // The quick access row counts from 1.
+  QStringList quick;
+  for (const TRibbonButton* b : Ribbon->QuickAccessButtons())
+    quick << b->KeyTip();
+  EXPECT_EQ(quick, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+// The ribbon's own entries carry the names of the commands; binding must never take one of them
+// for the window's action, whatever the order in which both were made.
+TEST(RibbonBinding, TakesTheWindowsOwnActionsNotTheRibbonsEntriesOfTheSameName)
+{
+  TRibbonMarkupElementList markup(QStringLiteral("TEST"));
+  markup.Add({QStringLiteral("ActionGo"), 1, -1, -1, -1, -1});
+  markup.Add({QStringLiteral("ActionMenu"), 6, -1, -1, -1, -1});
+  TRibbonDefinition d;
+  d.Markup = &markup;
+  d.Layout.AppMenuID = 6;
+  d.Layout.AppMenuGroups = {{1}};
+  d.Layout.Tabs = {{0, {{0, {{1, TRibbonItemKind::Split, TRibbonItemSize::Large, {1}, {}, {}}}}}}};
+  QWidget window;
+  auto* ribbon = new TRibbon(d, &window);  // made first: its entries come first among the children
+  auto* go = new QAction(QStringLiteral("&Go"), &window);
+  go->setObjectName(QStringLiteral("ActionGo"));
+  ribbon->Bind(&window);
+  EXPECT_EQ(ribbon->Command(1)->Action(), go);
+
+  // An action added to the window but owned elsewhere is the window's too.
+  QObject elsewhere;
+  auto* added = new QAction(QStringLiteral("Menu"), &elsewhere);
+  added->setObjectName(QStringLiteral("actionmenu"));
+  window.addAction(added);
+  ribbon->Bind(&window);
+  EXPECT_EQ(ribbon->Command(6)->Action(), added);
+  EXPECT_EQ(ribbon->Command(1)->Action(), go);
 }
 
 TEST_F(RibbonTest, AClickTriggersOnceAndEveryPlaceShowsTheSameState)
@@ -202,7 +249,11 @@ TEST_F(RibbonTest, AppMenuHoldsItsGroupsInOrderWithSeparators)
   QStringList shown;
   for (QAction* a : Ribbon->AppMenu()->actions())
     shown << (a->isSeparator() ? QStringLiteral("|") : a->text());
-  EXPECT_EQ(shown, QStringList({QStringLiteral("Go"), QStringLiteral("Toggle"), QStringLiteral("|"), QStringLiteral("Nobody")}));
+  // Entries show their captions' access letters; an unbound one shows its text as it reads.
+  EXPECT_EQ(shown, QStringList({QStringLiteral("&Go"), QStringLiteral("Tog&gle"), QStringLiteral("|"), QStringLiteral("Nobody")}));
+  Go->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  EXPECT_EQ(Ribbon->AppMenu()->actions().at(0)->text(),
+            QStringLiteral("&Go\t") + QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText));
 }
 
 TEST_F(RibbonTest, ALanguageChangeRereadsTheStrings)

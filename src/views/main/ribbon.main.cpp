@@ -132,27 +132,31 @@ TRibbonLayout RibbonMainLayout()
   using S = TRibbonItemSize;
   TRibbonLayout layout;
   layout.AppMenuID = GroupAppMenu;
+  // The tab's captions carry no access letters, so its key tips are fixed, the same in every
+  // language; the application menu's entries take theirs from their captions.
+  layout.AppMenuKeyTip = QStringLiteral("F");
   layout.AppMenuGroups = {{ClearTest, Open, Save, SaveAs}, {Option}, {About, MakerSite}, {Exit}};
   layout.QuickAccess = {ClearTest, Open, Save, SaveAs, Option};
+  const auto tip = [](const char* AKey) { return QString::fromLatin1(AKey); };
   TRibbonTabDef test;
   test.CommandID = TabTest;
   test.Groups = {
       {GroupData,
-       {{Paste, K::Button, S::Large, {}},
-        {ClearTest, K::Button, S::Large, {}},
-        {NewTest, K::Button, S::Large, {}},
-        {TestProperty, K::Toggle, S::Large, {}}}},
+       {{Paste, K::Button, S::Large, {}, tip("V"), {}},
+        {ClearTest, K::Button, S::Large, {}, tip("X"), {}},
+        {NewTest, K::Button, S::Large, {}, tip("N"), {}},
+        {TestProperty, K::Toggle, S::Large, {}, tip("P"), {}}}},
       {GroupDataFmt,
-       {{FmtDefault, K::Split, S::Large, {Fmt3Item, Fmt2Item}},
-        {FmtManual, K::Toggle, S::Large, {}},
-        {FmtLoad, K::Button, S::Small, {}},
-        {FmtSave, K::Button, S::Small, {}},
-        {FmtViewNames, K::Button, S::Small, {}}}},
+       {{FmtDefault, K::Split, S::Large, {Fmt3Item, Fmt2Item}, tip("D"), {tip("3"), tip("2")}},
+        {FmtManual, K::Toggle, S::Large, {}, tip("M"), {}},
+        {FmtLoad, K::Button, S::Small, {}, tip("L"), {}},
+        {FmtSave, K::Button, S::Small, {}, tip("S"), {}},
+        {FmtViewNames, K::Button, S::Small, {}, tip("W"), {}}}},
       {GroupAnalyze,
-       {{Calc, K::Button, S::Large, {}},
-        {Print, K::Button, S::Large, {}},
-        {ExportResult, K::Split, S::Large, {ResultToClipboard, ResultToCsv}},
-        {ExportData, K::Split, S::Large, {DataToClipboard, DataToCsv}}}},
+       {{Calc, K::Button, S::Large, {}, tip("C"), {}},
+        {Print, K::Button, S::Large, {}, tip("R"), {}},
+        {ExportResult, K::Split, S::Large, {ResultToClipboard, ResultToCsv}, tip("E"), {tip("C"), tip("F")}},
+        {ExportData, K::Split, S::Large, {DataToClipboard, DataToCsv}, tip("A"), {tip("C"), tip("F")}}}},
   };
   layout.Tabs = {test};
   return layout;

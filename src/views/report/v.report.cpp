@@ -269,7 +269,8 @@ void TvReport::FillPrinters()
   const QSignalBlocker blocker(ComboPrinter);
   ComboPrinter->clear();
   const QStringList names = Printers();
-  // The shown text drops "&" (it would mark a shortcut elsewhere); the real name stays with the item.
+  // The shown text drops "&" (it would mark a shortcut elsewhere); the real name stays with the
+  // item and is what printing asks for.
   for (const QString& name : names)
     ComboPrinter->addItem(QString(name).remove(u'&'), name);
   QString current = Printer().printerName();

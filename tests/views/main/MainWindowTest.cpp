@@ -812,16 +812,40 @@ TEST_F(MainWindowTest, TranslatedCaptionsReachTheRibbonExceptTheFixedOnes)
   EXPECT_EQ(W->Ribbon()->QuickAccessButtons().at(1)->text(), QStringLiteral("Open"));
 }
 
-TEST_F(MainWindowTest, NoTwoCommandsShareAShortcut)
+TEST_F(MainWindowTest, TheFiveShortcutsReachTheirCommandsAndNoTwoShareOne)
 {
+  const std::pair<const char*, QKeyCombination> keys[] = {
+      {"ActionOpen", Qt::CTRL | Qt::Key_O},    {"ActionSave", Qt::CTRL | Qt::Key_S},
+      {"ActionPaste", Qt::CTRL | Qt::Key_V},   {"ActionNewTest", Qt::CTRL | Qt::Key_N},
+      {"ActionClearTest", Qt::CTRL | Qt::SHIFT | Qt::Key_Delete}};
+  QStringList withShortcut;
+  for (const QAction* action : W->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!action->shortcut().isEmpty())
+      withShortcut << action->objectName();
+  EXPECT_EQ(withShortcut.size(), 5) << withShortcut.join(u' ').toStdString();
+
+  // Each key reaches its command from the plate grid (a plate pasted, so Save is enabled; every
+  // question before losing it is declined).
   PasteValid();
+  W->show();
+  W->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  QWidget* grid = W->Rawdata()->Grid();
+  for (const auto& [name, key] : keys) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(A(name)->shortcut(), QKeySequence(key));
+    grid->setFocus();
+    QSignalSpy triggered(A(name), &QAction::triggered);
+    Seams.Answers = {false};
+    QTest::keyClick(grid, key.key(), key.keyboardModifiers());
+    EXPECT_EQ(triggered.count(), 1);
+  }
+  Seams.Answers.clear();
+
   Default2();
   Run("ActionTestProperty");
   Run("ActionFmtManual");
   EXPECT_TRUE(ShortcutConflicts(*W).isEmpty());
-  EXPECT_EQ(A("ActionPaste")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
-  EXPECT_EQ(A("ActionClearTest")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
-  EXPECT_EQ(A("ActionNewTest")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 }  // namespace

@@ -257,6 +257,21 @@ TEST_F(ReportWindowTest, NothingToShowIsSaid)
   EXPECT_TRUE(FSeams.Errors.isEmpty());
 }
 
+TEST_F(ReportWindowTest, APrinterNameWithAnAmpersandShowsWithoutItAndIsChosenByItsRealName)
+{
+  const TPrinterNames former = SetPrinterNames([] { return QStringList{"Office", "R&D Laser", "Tom && Jerry"}; });
+  auto report = Make(MakeReportSource(cmNil_Antigen, 3));
+  SetPrinterNames(former);
+  QComboBox* combo = report->ComboPrinter;
+  ASSERT_EQ(combo->count(), 3);
+  EXPECT_EQ(combo->itemText(1), QStringLiteral("RD Laser")) << "the shown text drops the \"&\"";
+  EXPECT_EQ(combo->itemText(2), QStringLiteral("Tom  Jerry"));
+  Choose(combo, 1);
+  EXPECT_EQ(report->PrinterName(), QStringLiteral("R&D Laser"));
+  Choose(combo, 2);
+  EXPECT_EQ(report->PrinterName(), QStringLiteral("Tom && Jerry"));
+}
+
 TEST_F(ReportWindowTest, PrintWithoutAPrinterSaysSo)
 {
   if (!Printers().isEmpty())

@@ -62,7 +62,26 @@ QPrinter& Printer()
   return *holder;
 }
 
-QStringList Printers() { return QPrinterInfo::availablePrinterNames(); }
+namespace {
+
+QStringList SystemPrinterNames() { return QPrinterInfo::availablePrinterNames(); }
+
+TPrinterNames& PrinterNames()
+{
+  static TPrinterNames names = SystemPrinterNames;
+  return names;
+}
+
+}  // namespace
+
+QStringList Printers() { return PrinterNames()(); }
+
+TPrinterNames SetPrinterNames(TPrinterNames ANames)
+{
+  TPrinterNames former = std::move(PrinterNames());
+  PrinterNames() = ANames ? std::move(ANames) : SystemPrinterNames;
+  return former;
+}
 
 void SelectPrinter(int APrinterIdx)
 {

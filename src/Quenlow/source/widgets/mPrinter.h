@@ -19,7 +19,12 @@ public:
 // with the first use, destroyed with the application object.
 QPrinter& Printer();
 // Names of the printers installed on the system, in the order that the indexes below refer to.
+// A name is the printer's real one and may hold any character, "&" included.
 QStringList Printers();
+// Where Printers() takes the names from; tests give their own list so that no printer is needed.
+using TPrinterNames = std::function<QStringList()>;
+// Replaces the source and returns the former one; an empty function restores the system's list.
+TPrinterNames SetPrinterNames(TPrinterNames ANames);
 // Makes printer APrinterIdx of Printers() the current printer; -1 selects the system's default
 // printer. Any other index raises EPrinter.
 void SelectPrinter(int APrinterIdx);
