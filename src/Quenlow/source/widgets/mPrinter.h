@@ -18,6 +18,9 @@ public:
 // The program's printer object, shared by the report window and the helpers below; created
 // with the first use, destroyed with the application object.
 QPrinter& Printer();
+// Whether APrinter is a printer the system can talk to; without one Qt would quietly write a PDF
+// file instead.
+bool IsSystemPrinter(const QPrinter& APrinter);
 // Names of the printers installed on the system, in the order that the indexes below refer to.
 QStringList Printers();
 // Makes printer APrinterIdx of Printers() the current printer; -1 selects the system's default
