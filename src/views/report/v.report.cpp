@@ -40,6 +40,10 @@ namespace {
 
 // The longest PDF name before ".pdf", in bytes, so that a long subject ID still gives a file.
 constexpr qsizetype MaxPdfNameBytes = 200 + 4;
+// Threads that write individual PDFs side by side, the GUI thread included. Each holds its own
+// font engines and mapped font files (about 2 MB at the peak): three write the 44 PDFs of a full
+// plate within half a second, where eight would cost 10 MB more.
+constexpr int MaxPdfThreads = 3;
 
 QLabel* Heading(QWidget* AParent, const char* AName)
 {
@@ -546,7 +550,7 @@ QStringList TvReport::SavePdf()
       }
     }
   };
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, std::max(count, 1)));
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(MaxPdfThreads, std::max(count, 1)));
   std::vector<std::thread> workers;
   for (int t = 1; t < threads; ++t)
     workers.emplace_back(work);
