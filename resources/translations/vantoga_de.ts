@@ -636,6 +636,10 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <source>No free file name for %1</source>
         <translation>Kein freier Dateiname für %1</translation>
     </message>
+    <message>
+        <source>The settings could not be written, so this choice will not be remembered next time.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden; diese Auswahl wird beim nächsten Mal nicht mehr bekannt sein.</translation>
+    </message>
 </context>
 <context>
     <name>TvMtrlResult</name>
@@ -850,6 +854,20 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>&lt;b&gt;Nil control must be ≤ 8.0 IU/mL and Mitogen - Nil must be ≥ 0.5 IU/mL OR TB Antigen - nil must be ≥ 0.35 IU/mL for a subject to have a valid Tessaly result.&lt;/b&gt;&lt;br&gt;&lt;br&gt;The Mitogen control usually gives the greatest response. An OD above the reader&apos;s measuring limit does not affect the interpretation. The Nil level is the subject&apos;s background response; it is subtracted from the TB Antigen and Mitogen results. Fewer than 0.25% of subjects in clinical studies had a Nil level above 8.0 IU/mL.&lt;br&gt;&lt;br&gt;The cut-off of the Marevo test is 0.35 IU/mL above Nil, with TB Antigen minus Nil at least 25% of the Nil value; above it, infection with &lt;i&gt;M. tuberculosis&lt;/i&gt; is likely.&lt;br&gt;&lt;br&gt;The size of the measured level does not show the stage or degree of infection, the level of immune responsiveness, or the likelihood of progression to active disease. A positive result does not show active disease: when disease is suspected, chest X-ray and sputum examination serve to confirm or exclude it.&lt;br&gt;&lt;br&gt;More is found in the interpretation section of the Marevo package insert.</source>
         <translation>&lt;b&gt;Der Nil-Wert muss ≤ 8,0 IU/mL sein und Mitogen - Nil ≥ 0,5 IU/mL ODER TB-Antigen - Nil ≥ 0,35 IU/mL, damit eine Probe ein gültiges Tessaly-Ergebnis hat.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Die Mitogen-Kontrolle gibt gewöhnlich die stärkste Reaktion. Eine OD über der Messgrenze des Lesegeräts beeinflusst die Auswertung nicht. Der Nil-Wert ist die Hintergrundreaktion der Probe; er wird von den Ergebnissen für TB-Antigen und Mitogen abgezogen. Weniger als 0,25 % der Proben in klinischen Studien hatten einen Nil-Wert über 8,0 IU/mL.&lt;br&gt;&lt;br&gt;Der Grenzwert des Marevo-Tests liegt bei 0,35 IU/mL über Nil, wobei TB-Antigen minus Nil mindestens 25 % des Nil-Werts betragen muss; darüber ist eine Infektion mit &lt;i&gt;M. tuberculosis&lt;/i&gt; wahrscheinlich.&lt;br&gt;&lt;br&gt;Die Höhe des gemessenen Werts zeigt weder Stadium oder Ausmaß der Infektion noch die Stärke der Immunantwort oder die Wahrscheinlichkeit des Fortschreitens zur aktiven Erkrankung. Ein positives Ergebnis zeigt keine aktive Erkrankung: Bei Verdacht auf eine Erkrankung dienen Röntgenaufnahme des Thorax und Sputumuntersuchung zu ihrer Bestätigung oder ihrem Ausschluss.&lt;br&gt;&lt;br&gt;Mehr dazu im Abschnitt zur Auswertung der Packungsbeilage des Marevo-Tests.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The PDF of %n subject(s) could not be written; the other PDFs were saved.</source>
+        <translation>
+            <numerusform>Das PDF von %n Probe konnte nicht geschrieben werden; die anderen PDFs wurden gespeichert.</numerusform>
+            <numerusform>Die PDFs von %n Proben konnten nicht geschrieben werden; die anderen PDFs wurden gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

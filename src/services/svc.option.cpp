@@ -69,6 +69,19 @@ void TsvcOption::DataModuleCreate()
   AddSection(sections.last(), entries);
 }
 
+void TsvcOption::MakeOwnFolder(const QString& AFolder) const
+{
+  if (AFolder.isEmpty())
+    return;
+  const QString folder = QDir::cleanPath(AFolder);
+  for (const QString* own : {&FPath, &FFmtPath, &FPdfPath, &FDataPath}) {
+    if (!own->isEmpty() && QDir::cleanPath(*own) == folder) {
+      QDir().mkpath(folder);
+      return;
+    }
+  }
+}
+
 QString TsvcOption::DefaultOf(const TOptionDecl& ADecl) const
 {
   switch (ADecl.From) {

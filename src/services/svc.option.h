@@ -87,6 +87,11 @@ public:
   const QString& PdfPath() const { return FPdfPath; }
   const QString& DataPath() const { return FDataPath; }
 
+  // Creates AFolder when it is one of the folders above and missing, so that a file dialog opens
+  // in it and not in its parent; any other folder is left alone. A failure is not reported: the
+  // dialog then opens in the nearest folder that exists.
+  void MakeOwnFolder(const QString& AFolder) const;
+
   // The user's documents folder; empty when the platform knows none.
   static QString DocumentsFolder();
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -88,4 +89,37 @@ TEST_F(MakeUniqueFileNameTest, NoRoomForACounterGivesEmptyText)
   const QString name = QStringLiteral("a.") + QString(250, u'x');
   Touch(name);
   EXPECT_EQ(MakeUniqueFileName(Path(name)), QString());
+}
+
+TEST(FitFileNameTest, TheStemIsShortenedByWholeCharactersToTheByteLimit)
+{
+  const QString emoji = QString::fromUtf8("\U0001F600");
+  struct TCase {
+    const char* Name;
+    QString Stem;
+    qsizetype Max;
+    QString Expected;  // the stem kept
+  } cases[] = {
+      {"fits already", QStringLiteral("run"), 10, QStringLiteral("run")},
+      {"ASCII", QString(300, u'a'), 204, QString(200, u'a')},
+      {"two-byte letters", QString(300, QChar(0x00E4)), 204, QString(100, QChar(0x00E4))},
+      {"two-byte letters, odd room", QString(300, QChar(0x00E4)), 205, QString(100, QChar(0x00E4))},
+      {"four-byte characters", QStringLiteral("ab") + emoji.repeated(60), 204, QStringLiteral("ab") + emoji.repeated(49)},
+  };
+  for (const TCase& c : cases) {
+    const QString fitted = FitFileName(QStringLiteral("/tmp/pdf/") + c.Stem + QStringLiteral(".pdf"), c.Max);
+    EXPECT_EQ(fitted, QStringLiteral("/tmp/pdf/") + c.Expected + QStringLiteral(".pdf")) << c.Name;
+    EXPECT_LE(QFileInfo(fitted).fileName().toUtf8().size(), c.Max) << c.Name;
+  }
+  // No room for anything but the extension: no name.
+  EXPECT_EQ(FitFileName(QStringLiteral("/tmp/abc.pdf"), 4), QString());
+}
+
+TEST_F(MakeUniqueFileNameTest, ACounterStaysWithinTheGivenLimit)
+{
+  const QString name = FitFileName(Path(QString(300, u'x') + QStringLiteral(".pdf")), 204);
+  ASSERT_EQ(QFileInfo(name).fileName().size(), 204);
+  Touch(QFileInfo(name).fileName());
+  const QString unique = MakeUniqueFileName(name, 204);
+  EXPECT_EQ(QFileInfo(unique).fileName(), QString(196, u'x') + QStringLiteral(" (2).pdf"));
 }

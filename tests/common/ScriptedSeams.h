@@ -21,9 +21,12 @@ public:
 
   ScriptedSeams() : FScope(Make()) {}
 
-  // What the boxes were asked, in order ("error: ...", "question: ...", "info: ...").
+  // What the boxes were asked, in order ("error: ...", "question: ...", "info: ...", "warning: ...").
   QStringList Boxes;
   QStringList Errors;
+  // The details under each detailed error box (its message is in Errors).
+  QStringList ErrorDetails;
+  QStringList Warnings;
   QStringList Questions;
   QStringList Infos;
   // Answers for Yes/No questions, taken in order; when empty the default button is taken.
@@ -49,6 +52,15 @@ private:
     s.ErrorBox = [this](QWidget*, const QString& m) {
       Errors << m;
       Boxes << QStringLiteral("error: ") + m;
+    };
+    s.DetailedErrorBox = [this](QWidget*, const QString& m, const QString& details) {
+      Errors << m;
+      ErrorDetails << details;
+      Boxes << QStringLiteral("error: ") + m;
+    };
+    s.WarningBox = [this](QWidget*, const QString& m) {
+      Warnings << m;
+      Boxes << QStringLiteral("warning: ") + m;
     };
     s.YesNoBox = [this](QWidget*, const QString& m, bool defaultYes) {
       Questions << m;

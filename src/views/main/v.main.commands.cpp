@@ -59,8 +59,10 @@ TsvcOption& OptionService()
   return *options;
 }
 
+// A fresh dialog in AFolder (the program's own folders are made first), proposing no name.
 TvFileRequest Request(const QString& ACaption, const QString& AFolder, const QString& AFilter, const QString& ASuffix)
 {
+  OptionService().MakeOwnFolder(AFolder);
   TvFileRequest request;
   request.Caption = ACaption;
   request.Folder = AFolder;
@@ -125,7 +127,6 @@ void TvMain::ActionOpenExecute()
       Seams().OpenFileName(this, Request(tr("Open"), options.OpenDataPath(), DataFilter(), QStringLiteral("qdf")));
   if (path.isEmpty())
     return;
-  options.SetOpenDataPath(FolderOf(path));
   // All or nothing: a file that cannot be read leaves the plate, its results and the remembered
   // name as they were.
   GetRawdataContainer().LoadFromFile(path);
@@ -138,6 +139,7 @@ void TvMain::ActionOpenExecute()
   UpdateResultActions();
   ActionCalc->trigger();
   SetCurrentPage(pgData);
+  StoreSetting([&] { options.SetOpenDataPath(FolderOf(path)); });
 }
 
 void TvMain::SaveDataFile(const QString& AFileName)
@@ -163,9 +165,10 @@ void TvMain::ActionSaveExecute()
     if (path.isEmpty())
       return;
   }
-  options.SetSaveDataPath(FolderOf(path));
   SaveDataFile(path);
   UpdateDataActions(true);
+  if (options.SaveDataPath() != FolderOf(path))
+    StoreSetting([&] { options.SetSaveDataPath(FolderOf(path)); });
 }
 
 void TvMain::ActionSaveAsExecute()
@@ -189,7 +192,6 @@ void TvMain::ActionFmtLoadExecute()
                     DialogFilter(QStringLiteral("VizivaVUVAR Format(*.qff)"), QStringLiteral("*.qff")), QStringLiteral("qff")));
   if (path.isEmpty())
     return;
-  options.SetLoadFmtPath(FolderOf(path));
   GetRawdataContainer().LoadFromFile(path);
   // A layout replaces the plate: the remembered data file no longer holds what is shown.
   FDataFileName.clear();
@@ -199,6 +201,7 @@ void TvMain::ActionFmtLoadExecute()
   UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
+  StoreSetting([&] { options.SetLoadFmtPath(FolderOf(path)); });
 }
 
 void TvMain::ActionFmtSaveExecute()
@@ -211,8 +214,8 @@ void TvMain::ActionFmtSaveExecute()
   if (path.isEmpty())
     return;
   GetRawdataContainer().SaveToFile(path, false);
-  options.SetSaveFmtPath(FolderOf(path));
   UpdateDataActions(true);
+  StoreSetting([&] { options.SetSaveFmtPath(FolderOf(path)); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -236,9 +239,9 @@ void TvMain::ActionPasteExecute()
 
 void TvMain::ActionFmtExecute(QAction* ASender)
 {
-  TsvcOption& options = OptionService();
-  options.SetMaterialCnt(ASender->data().toInt());
-  switch (options.MaterialCnt()) {
+  // The layout follows the command itself; the tube count is remembered afterwards.
+  const int tubes = ASender->data().toInt();
+  switch (tubes) {
     case 2: GetRawdataContainer().AssignDefault(cmNil_Antigen); break;
     case 3: GetRawdataContainer().AssignDefault(cmNil_Antigen_Mitogen); break;
     default: break;
@@ -246,6 +249,7 @@ void TvMain::ActionFmtExecute(QAction* ASender)
   RestartLayoutGroup();
   UpdateResultActions();
   SetCurrentPage(pgData);
+  StoreSetting([&] { OptionService().SetMaterialCnt(tubes); });
 }
 
 // A plate replaced in the middle of a hand-placed group: the layout editor starts its group again,
@@ -363,14 +367,20 @@ void TvMain::ActionPrintExecute()
   TvReport::Open(*FRawdata, *FStdResult, *FMtrlResult, this);
 }
 
-// The file an export goes to, asked in the data folder, which is remembered; empty when cancelled.
+// The file an export goes to, asked in the data folder; empty when cancelled.
 QString TvMain::AskExportPath(const QString& ACaption)
 {
-  TsvcOption& options = OptionService();
-  const QString path = Seams().SaveFileName(this, Request(ACaption, options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
-  if (!path.isEmpty())
-    options.SetSaveDataPath(FolderOf(path));
-  return path;
+  return Seams().SaveFileName(this, Request(ACaption, OptionService().SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
+}
+
+void TvMain::StoreSetting(const std::function<void()>& AStore)
+{
+  try {
+    AStore();
+  } catch (...) {
+    Seams().WarningBox(this, tr("The settings could not be written, so this choice will not be remembered next time.") +
+                                 QStringLiteral("\n\n") + CurrentExceptionMessage());
+  }
 }
 
 void TvMain::ActionDataToClipboardExecute()
@@ -385,8 +395,10 @@ void TvMain::ActionDataToCsvExecute()
   if (!GetStdCalc().HasResult())
     return;
   const QString path = AskExportPath(tr("Export Data"));
-  if (!path.isEmpty())
-    FStdResult->ExportToFile(path);
+  if (path.isEmpty())
+    return;
+  FStdResult->ExportToFile(path);
+  StoreSetting([&] { OptionService().SetSaveDataPath(FolderOf(path)); });
 }
 
 void TvMain::ActionResultToClipboardExecute()
@@ -401,8 +413,10 @@ void TvMain::ActionResultToCsvExecute()
   if (!GetStdCalc().HasResult())
     return;
   const QString path = AskExportPath(tr("Result Export"));
-  if (!path.isEmpty())
-    FMtrlResult->ExportToCsvFile(path);
+  if (path.isEmpty())
+    return;
+  FMtrlResult->ExportToCsvFile(path);
+  StoreSetting([&] { OptionService().SetSaveDataPath(FolderOf(path)); });
 }
 
 // The heads of the split buttons: their work is in their lists.

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QCloseEvent;
 class QFrame;
@@ -174,6 +176,9 @@ private:
   // Writes the plate as a data file to AFileName; on success it becomes the remembered name,
   // on failure the name is forgotten and the error passes on.
   void SaveDataFile(const QString& AFileName);
+  // Stores a setting (a folder, the tube count) once the command's work is done; a store that
+  // fails is told as a warning and undoes nothing.
+  void StoreSetting(const std::function<void()>& AStore);
 
   QString FDataFileName;
   // Values, layout, names or properties changed since the plate was last opened or saved.

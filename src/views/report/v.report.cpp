@@ -38,6 +38,13 @@
 
 namespace {
 
+// The longest PDF name before ".pdf", in bytes, so that a long subject ID still gives a file.
+constexpr qsizetype MaxPdfNameBytes = 200 + 4;
+// Threads that write individual PDFs side by side, the GUI thread included. Each holds its own
+// font engines and mapped font files (about 2 MB at the peak): three write the 44 PDFs of a full
+// plate within half a second, where eight would cost 10 MB more.
+constexpr int MaxPdfThreads = 3;
+
 QLabel* Heading(QWidget* AParent, const char* AName)
 {
   auto* label = new QLabel(AParent);
@@ -46,12 +53,6 @@ QLabel* Heading(QWidget* AParent, const char* AName)
   font.setBold(true);
   label->setFont(font);
   return label;
-}
-
-// A printer the system can talk to; without one Qt would quietly write a PDF file instead.
-bool IsSystemPrinter(const QPrinter& APrinter)
-{
-  return APrinter.outputFormat() == QPrinter::NativeFormat && !APrinter.printerName().isEmpty();
 }
 
 // The two button pictures, drawn so that they need no image files.
@@ -428,11 +429,14 @@ QString TvReport::PdfDateText(const QString& ADateFmt, const QDateTime& AMoment)
 QString TvReport::ReservePdfFile(const QString& AFileName) const
 {
   const QString folder = QDir(FSettings.PdfFolder).canonicalPath();
+  const QString fitted = FitFileName(AFileName, MaxPdfNameBytes);
+  if (fitted.isEmpty())
+    throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(AFileName)));
   // Another program may take the free name between the look-up and the creation: look again.
   for (int attempt = 0; attempt < 10; ++attempt) {
-    const QString name = MakeUniqueFileName(AFileName);
+    const QString name = MakeUniqueFileName(fitted, MaxPdfNameBytes);
     if (name.isEmpty())
-      throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(AFileName)));
+      throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(fitted)));
     if (QFileInfo(name).absoluteDir().canonicalPath() != folder)
       throw ERptError(tr("The file %1 would lie outside the PDF folder.").arg(QDir::toNativeSeparators(name)));
     QFile file(name);
@@ -441,7 +445,37 @@ QString TvReport::ReservePdfFile(const QString& AFileName) const
     if (!QFileInfo::exists(name))
       throw ERptError(tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(name), file.errorString()));
   }
-  throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(AFileName)));
+  throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(fitted)));
+}
+
+EPdfFailures::EPdfFailures(std::vector<TFailure> AFailures)
+    : ERptError(Summary(AFailures) + u'\n' + Details(AFailures)), FFailures(std::move(AFailures))
+{
+}
+
+QString EPdfFailures::Summary(const std::vector<TFailure>& AFailures)
+{
+  // The box names a few subjects, each cut to a line; the full list is in the details.
+  constexpr int shownNames = 5;
+  constexpr int shownChars = 60;
+  const int count = static_cast<int>(AFailures.size());
+  QStringList lines;
+  lines << TvReport::tr("The PDF of %n subject(s) could not be written; the other PDFs were saved.", "", count);
+  for (int i = 0; i < std::min(count, shownNames); ++i) {
+    const QString& id = AFailures[static_cast<std::size_t>(i)].SubjectID;
+    lines << (id.size() > shownChars ? id.left(shownChars - 1) + QChar(0x2026) : id);
+  }
+  if (count > shownNames)
+    lines << TvReport::tr("and %n more", "", count - shownNames);
+  return lines.join(u'\n');
+}
+
+QString EPdfFailures::Details(const std::vector<TFailure>& AFailures)
+{
+  QStringList lines;
+  for (const TFailure& failure : AFailures)
+    lines << TvReport::tr("The PDF of %1 could not be written.").arg(failure.SubjectID) + u' ' + failure.Reason;
+  return lines.join(u'\n');
 }
 
 namespace {
@@ -489,34 +523,35 @@ QStringList TvReport::SavePdf()
   }
 
   // One document per subject, each laid out for that subject alone. The names are taken one
-  // after the other; the documents are laid out and written side by side from a snapshot of the
-  // views, which the other threads must not touch.
+  // after the other; a subject whose name cannot be taken fails alone. The documents are laid
+  // out and written side by side from a snapshot of the views, which the other threads must not
+  // touch.
   const int count = FSource.MtrlCnt;
-  QStringList names;
-  try {
-    for (int i = 0; i < count; ++i)
-      names << ReservePdfFile(base + SafeFileNamePart(FSource.SubjectIDs.value(i)) + QStringLiteral(".pdf"));
-  } catch (...) {
-    for (const QString& name : names)
-      QFile::remove(name);
-    throw;
+  std::vector<QString> names(static_cast<std::size_t>(count));
+  std::vector<QString> errors(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    try {
+      names[i] = ReservePdfFile(base + SafeFileNamePart(FSource.SubjectIDs.value(i)) + QStringLiteral(".pdf"));
+    } catch (...) {
+      errors[i] = CurrentExceptionMessage();
+    }
   }
   const TReportSource snapshot = TReportTemplate::Snapshot(FSource);
   const TRptReport& pristine = *FReportBuf;
-  std::vector<QString> errors(static_cast<std::size_t>(count));
   std::atomic<int> next{0};
   const auto work = [&] {
     for (int i = next++; i < count; i = next++) {
-      QString& error = errors[static_cast<std::size_t>(i)];
+      if (names[i].isEmpty())
+        continue;
       try {
         const TRptPreparedReport single = TReportTemplate(snapshot, rtIndividual, pictures, i).Prepare(pristine);
         WriteReserved(single, names[i], info);
       } catch (...) {
-        error = CurrentExceptionMessage();
+        errors[i] = CurrentExceptionMessage();
       }
     }
   };
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(8, std::max(count, 1)));
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(MaxPdfThreads, std::max(count, 1)));
   std::vector<std::thread> workers;
   for (int t = 1; t < threads; ++t)
     workers.emplace_back(work);
@@ -524,16 +559,20 @@ QStringList TvReport::SavePdf()
   for (std::thread& worker : workers)
     worker.join();
   // Every subject whose PDF failed is named; the others were written and stay.
-  QStringList failures;
-  for (int i = 0; i < count; ++i)
-    if (!errors[static_cast<std::size_t>(i)].isEmpty()) {
-      QFile::remove(names[i]);
-      failures << tr("The PDF of %1 could not be written.").arg(FSource.SubjectIDs.value(i)) + u' ' +
-                      errors[static_cast<std::size_t>(i)];
+  std::vector<EPdfFailures::TFailure> failures;
+  QStringList written;
+  for (int i = 0; i < count; ++i) {
+    if (errors[i].isEmpty()) {
+      written << names[i];
+      continue;
     }
-  if (!failures.isEmpty())
-    throw ERptError(failures.join(u'\n'));
-  return names;
+    if (!names[i].isEmpty())
+      QFile::remove(names[i]);
+    failures.push_back({FSource.SubjectIDs.value(i), errors[i]});
+  }
+  if (!failures.empty())
+    throw EPdfFailures(std::move(failures));
+  return written;
 }
 
 void TvReport::ButtonPDFClick()
@@ -547,6 +586,10 @@ void TvReport::ButtonPDFClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
       SavePdf();
+    } catch (const EPdfFailures& e) {
+      QApplication::restoreOverrideCursor();
+      Seams().DetailedErrorBox(this, EPdfFailures::Summary(e.Failures()), EPdfFailures::Details(e.Failures()));
+      return;
     } catch (...) {
       QApplication::restoreOverrideCursor();
       throw;

@@ -2,6 +2,7 @@
 // The print preview: the report of the current test in three types, previewed with page
 // thumbnails, printed with copies on a chosen printer, or saved as PDF files in the PDF folder.
 #include "mvw.vForm.h"
+#include "rpt.error.h"
 #include "v.reporttemplate.h"
 
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +30,23 @@ class TvStdResult;
 struct TvReportSettings {
   QString PdfFolder;
   QString DateFmt = QStringLiteral("YYYYMMDD");  // the user's date order: YYYYMMDD, MMDDYYYY or DDMMYYYY
+};
+
+// Individual PDFs that could not be written (the others were): each subject and why.
+class EPdfFailures : public ERptError {
+public:
+  struct TFailure {
+    QString SubjectID;
+    QString Reason;
+  };
+  explicit EPdfFailures(std::vector<TFailure> AFailures);
+  const std::vector<TFailure>& Failures() const { return FFailures; }
+  // A few lines naming the first subjects, for the box itself; the full list with the reasons.
+  static QString Summary(const std::vector<TFailure>& AFailures);
+  static QString Details(const std::vector<TFailure>& AFailures);
+
+private:
+  std::vector<TFailure> FFailures;
 };
 
 // A label that reports a click (the caption of a check box).
@@ -69,6 +88,7 @@ public:
   void ComboSubIDChange();
 
   // Writes the PDF file(s) of the current settings and answers their paths; raises on failure.
+  // Individual PDFs are written for every subject that can be; EPdfFailures names the others.
   QStringList SavePdf();
   // The date part of the PDF names, for the moment AMoment.
   static QString PdfDateText(const QString& ADateFmt, const QDateTime& AMoment);
@@ -115,7 +135,8 @@ private:
   void FillPrinters();
   void FillSubjectIDs();
   QString NothingToShowText() const;
-  // Creates the file (empty) under a free name in the PDF folder and answers that name.
+  // Creates the file (empty) under a free name in the PDF folder and answers that name; a name too
+  // long for the file system is shortened first.
   QString ReservePdfFile(const QString& AFileName) const;
 
   TReportSource FSource;

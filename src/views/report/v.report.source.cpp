@@ -51,8 +51,11 @@ void TvReport::Open(TvRawdata& AGrid, TvStdResult& AStd, TvMtrlResult& AMtrl, QW
   TReportSource source = MakeSource(AGrid, AStd, AMtrl, GetRawdataContainer(), GetMaterialCalc(), GetStdCalc(),
                                     GetI18nService());
   TvReportSettings settings;
-  if (const TsvcOption* options = GetOptionService())
+  if (const TsvcOption* options = GetOptionService()) {
     settings.PdfFolder = options->PDFPath();
+    // The PDFs are written there with no dialog: the program's own folder is made when missing.
+    options->MakeOwnFolder(settings.PdfFolder);
+  }
   if (const TsvcI18n* i18n = GetI18nService())
     settings.DateFmt = i18n->DateFmt();
   const QSize size = AOwner ? AOwner->window()->size() - QSize(30, 30) : QSize();

@@ -474,6 +474,8 @@ TReportSource TReportTemplate::Snapshot(const TReportSource& ASource)
   }
   frozen.PaintChart = Recorded(ASource.PaintChart, ChartSize);
   frozen.PaintGrid = Recorded(ASource.PaintGrid, GridSize);
+  if (frozen.ShortDateFormat.isEmpty())
+    frozen.ShortDateFormat = FormatSettings().ShortDateFormat;
   return frozen;
 }
 
@@ -589,7 +591,7 @@ void TReportTemplate::BeforePrint(TRptObject& AObject) const
 
 namespace {
 
-QString RunDateText(double ARunDate)
+QString RunDateText(double ARunDate, const QString& AShortDateFormat)
 {
   // A run date that was never entered prints empty.
   if (!RunDateEntered(ARunDate))
@@ -597,7 +599,7 @@ QString RunDateText(double ARunDate)
   const QDateTime moment = RunDateToDateTime(ARunDate);
   if (!moment.isValid())
     return QString();
-  return QLocale::c().toString(moment.date(), FormatSettings().ShortDateFormat);
+  return QLocale::c().toString(moment.date(), AShortDateFormat.isEmpty() ? FormatSettings().ShortDateFormat : AShortDateFormat);
 }
 
 QString Cell(const std::function<QString(int, int)>& ACells, int c, int r)
@@ -647,7 +649,7 @@ QString TReportTemplate::GetValue(const QString& AName) const
   if (AName == QStringLiteral("ExeVer"))
     return QStringLiteral("Version: ") + FSource.Version;
   if (AName == QStringLiteral("RunDate"))
-    return RunDateText(FSource.Properties.FRunDate);
+    return RunDateText(FSource.Properties.FRunDate, FSource.ShortDateFormat);
   if (AName == QStringLiteral("Operator"))
     return FSource.Properties.FOperator;
   if (AName == QStringLiteral("RunNumber"))

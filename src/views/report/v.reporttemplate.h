@@ -40,6 +40,8 @@ struct TReportSource {
   std::function<QString(int, int)> GridCellHtml;
   // The wells of a subject in tube order (plate column and row from 0).
   std::function<std::vector<TMatPoint>(int)> SubjectWells;
+  // The short date format the run date prints with; empty for the one in force.
+  QString ShortDateFormat;
   QString Intercept;
   QString Slope;
   QString CorrelCoef;
@@ -59,8 +61,9 @@ public:
   // Sizes of the two pictures of the summary, in report units.
   static constexpr QSizeF ChartSize{592, 432};
   static constexpr QSizeF GridSize{712, 408};
-  // A copy of ASource that reads only its own values: every cell read now and both pictures
-  // recorded, so reports can be prepared from it on any thread. Call on the GUI thread.
+  // A copy of ASource that reads only its own values: every cell read now, both pictures recorded
+  // and the date format fixed, so reports can be prepared from it on any thread. Call on the GUI
+  // thread.
   static TReportSource Snapshot(const TReportSource& ASource);
 
   // ASubject: the subject a single-subject report shows; for the individual type the one subject

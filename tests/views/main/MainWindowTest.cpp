@@ -25,6 +25,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kQuestion = QStringLiteral("All contents will be deleted. Are you sure?");
@@ -498,6 +500,115 @@ TEST_F(MainWindowTest, ResultExportsDoWhatTheirCaptionsSay)
   EXPECT_GT(QFileInfo(Path(QStringLiteral("subjects.csv"))).size(), 0);
   EXPECT_GT(QFileInfo(Path(QStringLiteral("data.csv"))).size(), 0);
   EXPECT_TRUE(Seams.Errors.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program's folders and a settings file that cannot be written
+
+// On a fresh home the program's folders do not all exist yet: each dialog's folder is made before
+// the dialog opens, so the dialog opens in it and proposes no name of its own.
+TEST_F(MainWindowTest, EveryDialogOpensInAnExistingFolderOfItsOwn)
+{
+  struct TRow {
+    const char* Action;
+    std::function<void(MainWindowTest&)> Prepare;
+    bool OpenDialog;
+    QString Folder;
+  };
+  const QString own = Options().Path();
+  const TRow rows[] = {
+      {"ActionOpen", [](MainWindowTest&) {}, true, Options().DataPath()},
+      {"ActionSave", kCalculated, false, Options().DataPath()},
+      {"ActionSaveAs", kCalculated, false, Options().DataPath()},
+      {"ActionFmtLoad", [](MainWindowTest&) {}, true, Options().FmtPath()},
+      {"ActionFmtSave", kLaidOut, false, Options().FmtPath()},
+      {"ActionDataToCsv", kCalculated, false, Options().DataPath()},
+      {"ActionResultToCsv", kCalculated, false, Options().DataPath()},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.Action);
+    row.Prepare(*this);
+    ASSERT_TRUE(QDir(own).removeRecursively());
+    Seams.OpenRequests.clear();
+    Seams.SaveRequests.clear();
+    Seams.Answers = {true};  // the question before losing the results, where it is asked
+    Run(row.Action);         // the dialog is cancelled
+    Seams.Answers.clear();
+    const std::vector<TvFileRequest>& requests = row.OpenDialog ? Seams.OpenRequests : Seams.SaveRequests;
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Folder, row.Folder);
+    EXPECT_TRUE(QFileInfo(row.Folder).isDir());
+    EXPECT_TRUE(requests[0].FileName.isEmpty());
+  }
+  // The PDFs go into their folder without a dialog: the report window finds it made.
+  CalculatedPlate();
+  ASSERT_TRUE(QDir(own).removeRecursively());
+  Run("ActionPrint");
+  EXPECT_EQ(Seams.ModalRuns, 1) << Seams.Boxes.join(u'\n').toStdString();
+  EXPECT_TRUE(QFileInfo(Options().PdfPath()).isDir());
+  EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(u'\n').toStdString();
+}
+
+// A settings file that cannot be written (read-only; for the superuser, who writes read-only
+// files, a folder in its place) stops no command: the work is done, and each command that would
+// have remembered a folder or the tube count says once that it could not.
+TEST_F(MainWindowTest, CommandsWorkWhenTheSettingsCannotBeWritten)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("plate.qdf"));
+  Seams.SavePaths.push_back(Path(QStringLiteral("plate.qff")));
+  Run("ActionFmtSave");
+  Run("ActionClearTest");
+  ASSERT_TRUE(Seams.Errors.isEmpty());
+  ASSERT_TRUE(Seams.Warnings.isEmpty());
+
+  const QString file = Options().Reg().FileName();
+  const QString folder = QFileInfo(file).path();
+  if (geteuid() == 0) {
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+  } else {
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  }
+
+  struct TStep {
+    const char* Name;
+    std::function<void()> Run;
+    std::function<bool()> Done;
+    bool Stores;
+  };
+  const auto exists = [this](const char* AName) { return QFileInfo(Path(QString::fromLatin1(AName))).size() > 0; };
+  const TStep steps[] = {
+      {"default layout", [&] { PasteValid(); Default2(); },
+       [&] { return GetRawdataContainer().HasStd() && A("ActionCalc")->isEnabled(); }, true},
+      {"Calculate", [&] { Calc(); }, [&] { return GetStdCalc().HasResult(); }, false},
+      {"Save", [&] { SaveTo(QStringLiteral("saved.qdf")); }, [&] { return exists("saved.qdf"); }, true},
+      {"Save As", [&] { Seams.SavePaths.push_back(Path(QStringLiteral("as.qdf"))); Run("ActionSaveAs"); },
+       [&] { return exists("as.qdf"); }, false},
+      {"result export", [&] { Seams.SavePaths.push_back(Path(QStringLiteral("r.csv"))); Run("ActionResultToCsv"); },
+       [&] { return exists("r.csv"); }, true},
+      {"data export", [&] { Seams.SavePaths.push_back(Path(QStringLiteral("d.csv"))); Run("ActionDataToCsv"); },
+       [&] { return exists("d.csv"); }, true},
+      {"layout Save", [&] { Seams.SavePaths.push_back(Path(QStringLiteral("l.qff"))); Run("ActionFmtSave"); },
+       [&] { return exists("l.qff"); }, true},
+      {"Clear All", [&] { Run("ActionClearTest"); }, [&] { return !GetRawdataContainer().HasStd(); }, false},
+      {"layout Load", [&] { Seams.OpenPaths.push_back(Path(QStringLiteral("plate.qff"))); Run("ActionFmtLoad"); },
+       [&] { return GetRawdataContainer().HasStd(); }, true},
+      {"Open", [&] { Seams.Answers.push_back(true); OpenFile(QStringLiteral("plate.qdf")); },
+       [&] { return GetStdCalc().HasResult() && W->CurrentPage() == TvMain::pgData; }, true},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    Seams.Warnings.clear();
+    step.Run();
+    EXPECT_TRUE(step.Done());
+    EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(u'\n').toStdString();
+    EXPECT_EQ(Seams.Warnings.size(), step.Stores ? 1 : 0) << Seams.Warnings.join(u'\n').toStdString();
+    Seams.Errors.clear();
+  }
+  if (geteuid() != 0)
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 // ---------------------------------------------------------------------------------------------

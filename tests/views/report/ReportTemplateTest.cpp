@@ -130,6 +130,19 @@ TEST(ReportTemplate, VariablesReadTheirCells)
   }
 }
 
+// The PDF workers prepare from a snapshot while the GUI thread may change the date format: the
+// snapshot prints the run date as it was when it was taken.
+TEST(ReportTemplate, ASnapshotKeepsTheDateFormatItWasTakenWith)
+{
+  const TFormatSettingsScope format(TFormatSettings{u'.', u'/', QStringLiteral("M/d/yyyy")});
+  const TReportSource snapshot = TReportTemplate::Snapshot(MakeReportSource(cmNil_Antigen, 2));
+  FormatSettings() = TFormatSettings{u',', u'.', QStringLiteral("dd.MM.yyyy")};
+  EXPECT_EQ(TReportTemplate(snapshot, rtIndividual, false, 0).GetValue(QStringLiteral("RunDate")), QStringLiteral("3/14/2026"));
+  // A live source prints with the format in force.
+  EXPECT_EQ(TReportTemplate(MakeReportSource(cmNil_Antigen, 2), rtGroup, false).GetValue(QStringLiteral("RunDate")),
+            QStringLiteral("14.03.2026"));
+}
+
 TEST(ReportTemplate, RunDateNeverEnteredPrintsEmpty)
 {
   // Zero is a plate never given properties; the smallest date is what a file without one reads as.

@@ -207,6 +207,76 @@ TEST_F(ReportWindowTest, IndividualPdfsOneDocumentPerSubject)
   EXPECT_TRUE(Files().isEmpty());
 }
 
+// A long subject ID gives a shortened name (at most 200 bytes before ".pdf", whole characters),
+// names stay unique, and every subject still gets its PDF.
+TEST_F(ReportWindowTest, LongSubjectIdsGiveShortenedUniqueNames)
+{
+  TReportSource source = MakeReportSource(cmNil_Antigen, 5);
+  source.SubjectIDs[1] = QString(300, u'L');
+  source.SubjectIDs[2] = QString(300, u'L') + QStringLiteral("x");  // the same first 200 bytes
+  source.SubjectIDs[3] = QString(300, QChar(0x00E4));                 // two bytes each in UTF-8
+  source.SubjectIDs[4] = QString::fromUtf8("\U0001F600").repeated(100);  // four bytes each, not safe
+  auto report = Make(source);
+  Choose(report->ComboReportType, rtIndividual);
+  const QStringList files = report->SavePdf();
+  ASSERT_EQ(files.size(), 5);
+  const QStringList names = Files();
+  ASSERT_EQ(names.size(), 5);
+  for (const QString& file : files) {
+    const QString name = QFileInfo(file).fileName();
+    ASSERT_TRUE(name.endsWith(QStringLiteral(".pdf"))) << name.toStdString();
+    EXPECT_LE(name.chopped(4).toUtf8().size(), 200) << name.toStdString();
+    EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name) << "a character was cut";
+    EXPECT_EQ(PdfTools::Pages(file), 1) << name.toStdString();
+  }
+  EXPECT_EQ(QFileInfo(files[1]).fileName(), QStringLiteral("20260314") + QString(192, u'L') + QStringLiteral(".pdf"));
+  EXPECT_EQ(QFileInfo(files[2]).fileName(), QStringLiteral("20260314") + QString(188, u'L') + QStringLiteral(" (2).pdf"));
+  EXPECT_EQ(QFileInfo(files[3]).fileName(), QStringLiteral("20260314") + QString(96, QChar(0x00E4)) + QStringLiteral(".pdf"));
+  EXPECT_TRUE(FSeams.Errors.isEmpty());
+}
+
+// A PDF that cannot be written fails alone: the others are written, the window stays open and
+// one bounded box names the failed subjects, with every ID and reason in its details.
+TEST_F(ReportWindowTest, PdfsThatCannotBeWrittenAreNamedAndTheOthersWritten)
+{
+  // A folder so deep that a short name still fits the longest path and a long one does not.
+  QString folder = Folder();
+  while (folder.size() < 3950 - 201)
+    folder += u'/' + QString(200, u'd');
+  folder += u'/' + QString(3950 - folder.size() - 1, u'e');
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_EQ(folder.size(), 3950);
+
+  TReportSource source = MakeReportSource(cmNil_Antigen, 9);
+  for (int i = 1; i < 8; ++i)
+    source.SubjectIDs[i] = QStringLiteral("Long%1-").arg(i) + QString(300, u'x');
+  bool accepted = true;
+  FSeams.ModalSteps.push_back([&](QDialog& host, TvForm& view) {
+    auto& report = static_cast<TvReport&>(view);
+    Choose(report.ComboReportType, rtIndividual);
+    report.ButtonPDF->click();
+    accepted = host.result() == QDialog::Accepted;
+    return static_cast<int>(QDialog::Rejected);
+  });
+  TvForm::OpenModal<TvReport>(nullptr, {}, source, TvReportSettings{folder, QStringLiteral("YYYYMMDD")});
+
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+            (QStringList{QStringLiteral("20260314Subj01.pdf"), QStringLiteral("20260314Subj09.pdf")}));
+  ASSERT_EQ(FSeams.Errors.size(), 1);
+  ASSERT_EQ(FSeams.ErrorDetails.size(), 1);
+  const QStringList lines = FSeams.Errors[0].split(u'\n');
+  EXPECT_EQ(lines.size(), 7) << "a heading, five subjects and the rest counted";
+  for (const QString& line : lines)
+    EXPECT_LE(line.size(), 100) << line.toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Long1-xxx")));
+  EXPECT_TRUE(lines[6].contains(u'2'));
+  const QStringList details = FSeams.ErrorDetails[0].split(u'\n');
+  ASSERT_EQ(details.size(), 7);
+  for (int i = 1; i < 8; ++i)
+    EXPECT_TRUE(details[i - 1].contains(source.SubjectIDs[i])) << i;
+}
+
 TEST_F(ReportWindowTest, UnwritableFolderIsReportedAndTheWindowStaysOpen)
 {
   const QString folders[] = {FDir.filePath(QStringLiteral("missing")), QStringLiteral("/proc")};

@@ -6,8 +6,6 @@
 
 namespace {
 
-// Longest file name in bytes that the usual Linux file systems take.
-constexpr qsizetype MaxNameBytes = 255;
 // Enough for any folder a person fills by hand; beyond it we give up instead of looping on.
 constexpr int MaxCounter = 100000;
 
@@ -20,9 +18,9 @@ bool IsTaken(const QString& path)
 qsizetype NameBytes(const QString& name) { return QFile::encodeName(name).size(); }
 
 // Drops characters from the end of stem until stem + tail fits; never splits a surrogate pair.
-QString FitStem(QString stem, const QString& tail)
+QString FitStem(QString stem, const QString& tail, qsizetype maxBytes)
 {
-  while (!stem.isEmpty() && NameBytes(stem + tail) > MaxNameBytes) {
+  while (!stem.isEmpty() && NameBytes(stem + tail) > maxBytes) {
     stem.chop(1);
     if (!stem.isEmpty() && stem.back().isHighSurrogate())
       stem.chop(1);
@@ -30,37 +28,62 @@ QString FitStem(QString stem, const QString& tail)
   return stem;
 }
 
+// A path taken apart into its folder and its file name, and put together again.
+struct TSplitName {
+  explicit TSplitName(const QString& AFileName)
+  {
+    const QString normal = QDir::fromNativeSeparators(AFileName);
+    Slash = normal.lastIndexOf(u'/');
+    Folder = Slash < 0 ? QString() : normal.left(Slash);
+    FileName = normal.mid(Slash + 1);
+    while (Folder.size() > 1 && Folder.endsWith(u'/'))
+      Folder.chop(1);
+    // The extension is what follows the last "." that is not the name's first character.
+    const qsizetype dot = FileName.lastIndexOf(u'.');
+    Stem = dot > 0 ? FileName.left(dot) : FileName;
+    Extension = dot > 0 ? FileName.mid(dot) : QString();
+  }
+  QString Join(const QString& AName) const
+  {
+    if (Slash < 0)
+      return AName;
+    return Folder == QStringLiteral("/") ? Folder + AName : Folder + u'/' + AName;
+  }
+
+  qsizetype Slash = -1;
+  QString Folder;
+  QString FileName;
+  QString Stem;
+  QString Extension;
+};
+
 }  // namespace
 
-QString MakeUniqueFileName(const QString& AFileName)
+QString FitFileName(const QString& AFileName, qsizetype AMaxNameBytes)
 {
-  const QString normal = QDir::fromNativeSeparators(AFileName);
-  const qsizetype slash = normal.lastIndexOf(u'/');
-  QString folder = slash < 0 ? QString() : normal.left(slash);
-  const QString fileName = normal.mid(slash + 1);
-  while (folder.size() > 1 && folder.endsWith(u'/'))
-    folder.chop(1);
-  const auto join = [&folder, slash](const QString& name) {
-    if (slash < 0)
-      return name;
-    return folder == QStringLiteral("/") ? folder + name : folder + u'/' + name;
-  };
+  const TSplitName name(AFileName);
+  if (NameBytes(name.FileName) <= AMaxNameBytes)
+    return name.Join(name.FileName);
+  const QString fitted = FitStem(name.Stem, name.Extension, AMaxNameBytes);
+  if (fitted.isEmpty())
+    return QString();
+  return name.Join(fitted + name.Extension);
+}
 
-  const QString joined = join(fileName);
-  if (fileName.isEmpty() || !IsTaken(joined))
+QString MakeUniqueFileName(const QString& AFileName, qsizetype AMaxNameBytes)
+{
+  const TSplitName name(AFileName);
+  const QString joined = name.Join(name.FileName);
+  if (name.FileName.isEmpty() || !IsTaken(joined))
     return joined;
 
-  // The extension is what follows the last "." that is not the name's first character.
-  const qsizetype dot = fileName.lastIndexOf(u'.');
-  const QString stem = dot > 0 ? fileName.left(dot) : fileName;
-  const QString extension = dot > 0 ? fileName.mid(dot) : QString();
-
+  const QString& stem = name.Stem;
   for (int counter = 2; counter <= MaxCounter; ++counter) {
-    const QString tail = QStringLiteral(" (%1)").arg(counter) + extension;
-    const QString fitted = FitStem(stem, tail);
+    const QString tail = QStringLiteral(" (%1)").arg(counter) + name.Extension;
+    const QString fitted = FitStem(stem, tail, AMaxNameBytes);
     if (fitted.isEmpty() && !stem.isEmpty())
       return QString();  // the extension alone leaves no room
-    const QString candidate = join(fitted + tail);
+    const QString candidate = name.Join(fitted + tail);
     if (!IsTaken(candidate))
       return candidate;
   }

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -19,6 +21,19 @@ QString& BoxTitleHolder()
 void RealErrorBox(QWidget* AParent, const QString& AMessage)
 {
   QMessageBox box(QMessageBox::Critical, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
+  box.exec();
+}
+
+void RealDetailedErrorBox(QWidget* AParent, const QString& AMessage, const QString& ADetails)
+{
+  QMessageBox box(QMessageBox::Critical, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
+  box.setDetailedText(ADetails);
+  box.exec();
+}
+
+void RealWarningBox(QWidget* AParent, const QString& AMessage)
+{
+  QMessageBox box(QMessageBox::Warning, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
   box.exec();
 }
 
@@ -38,27 +53,48 @@ void RealInfoBox(QWidget* AParent, const QString& AMessage)
 
 QString RunFileDialog(QWidget* AParent, const TvFileRequest& ARequest, QFileDialog::AcceptMode AMode)
 {
-  QFileDialog dialog(AParent, ARequest.Caption, ARequest.Folder, ARequest.Filter);
+  QFileDialog dialog(AParent, ARequest.Caption);
   dialog.setAcceptMode(AMode);
   dialog.setFileMode(AMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(ARequest.DefaultSuffix);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-  if (!ARequest.FileName.isEmpty())
-    dialog.selectFile(ARequest.FileName);
+  PrepareFileDialog(dialog, ARequest);
   if (dialog.exec() != QDialog::Accepted)
     return {};
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.first();
 }
 
+// The folder itself, or the nearest parent folder that exists.
+QString ExistingFolder(const QString& AFolder)
+{
+  QDir dir(AFolder.isEmpty() ? QDir::currentPath() : QDir::cleanPath(QDir(AFolder).absolutePath()));
+  while (!dir.exists() && !dir.isRoot())
+    dir.setPath(QFileInfo(dir.path()).path());
+  return dir.path();
+}
+
 QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
 }  // namespace
+
+void PrepareFileDialog(QFileDialog& ADialog, const TvFileRequest& ARequest)
+{
+  // Given to the constructor, a folder that does not exist would turn into a proposed file name
+  // ("Save") in its parent folder.
+  ADialog.setDirectory(ExistingFolder(ARequest.Folder));
+  if (!ARequest.Filter.isEmpty())
+    ADialog.setNameFilter(ARequest.Filter);
+  ADialog.setDefaultSuffix(ARequest.DefaultSuffix);
+  if (!ARequest.FileName.isEmpty())
+    ADialog.selectFile(ARequest.FileName);
+}
 
 TvSeams RealSeams()
 {
   TvSeams seams;
   seams.ErrorBox = RealErrorBox;
+  seams.DetailedErrorBox = RealDetailedErrorBox;
+  seams.WarningBox = RealWarningBox;
   seams.YesNoBox = RealYesNoBox;
   seams.InfoBox = RealInfoBox;
   seams.OpenFileName = [](QWidget* AParent, const TvFileRequest& ARequest) {
@@ -103,6 +139,8 @@ TvScopedSeams::TvScopedSeams(const TvSeams& ASeams) : FFormer(Seams())
   const TvSeams real = RealSeams();
   auto pick = [](auto& target, const auto& given, const auto& fallback) { target = given ? given : fallback; };
   pick(now.ErrorBox, ASeams.ErrorBox, real.ErrorBox);
+  pick(now.DetailedErrorBox, ASeams.DetailedErrorBox, real.DetailedErrorBox);
+  pick(now.WarningBox, ASeams.WarningBox, real.WarningBox);
   pick(now.YesNoBox, ASeams.YesNoBox, real.YesNoBox);
   pick(now.InfoBox, ASeams.InfoBox, real.InfoBox);
   pick(now.OpenFileName, ASeams.OpenFileName, real.OpenFileName);

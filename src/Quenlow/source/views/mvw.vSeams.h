@@ -8,6 +8,7 @@
 #include <functional>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 class TvForm;
 
@@ -23,6 +24,11 @@ struct TvFileRequest {
 struct TvSeams {
   // The standard error box: an error icon, the message and OK.
   std::function<void(QWidget* AParent, const QString& AMessage)> ErrorBox;
+  // The error box for a long list: the short AMessage in the box, ADetails (one line per item)
+  // in a scrolling field of fixed height, so the box never outgrows the screen.
+  std::function<void(QWidget* AParent, const QString& AMessage, const QString& ADetails)> DetailedErrorBox;
+  // A warning box with OK: the work was done, but something beside it failed.
+  std::function<void(QWidget* AParent, const QString& AMessage)> WarningBox;
   // A warning box with Yes and No; true for Yes. ADefaultYes chooses the default button.
   std::function<bool(QWidget* AParent, const QString& AMessage, bool ADefaultYes)> YesNoBox;
   // An information box with OK.
@@ -40,6 +46,11 @@ struct TvSeams {
   // QDialog::Rejected). The default is the dialog's exec().
   std::function<int(QDialog& AHost, TvForm& AView)> RunModal;
 };
+
+// Sets up ADialog for ARequest: its folder, filter and suffix, and a name only when the request
+// proposes one. A folder that does not exist gives its nearest existing parent folder, never its
+// last part as a proposed name.
+void PrepareFileDialog(QFileDialog& ADialog, const TvFileRequest& ARequest);
 
 // The seams in force.
 TvSeams& Seams();

@@ -34,12 +34,6 @@ TPrinterDialogs& Dialogs()
   return dialogs;
 }
 
-// A printer the system can talk to; without one Qt falls back to writing PDF files.
-bool IsSystemPrinter(const QPrinter& printer)
-{
-  return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty();
-}
-
 bool ShowDialog(int printerIdx, QWidget* owner, const std::function<bool(QPrinter&, QWidget*)>& dialog)
 {
   SelectPrinter(printerIdx);
@@ -50,6 +44,11 @@ bool ShowDialog(int printerIdx, QWidget* owner, const std::function<bool(QPrinte
 }
 
 }  // namespace
+
+bool IsSystemPrinter(const QPrinter& APrinter)
+{
+  return APrinter.outputFormat() == QPrinter::NativeFormat && !APrinter.printerName().isEmpty();
+}
 
 QPrinter& Printer()
 {

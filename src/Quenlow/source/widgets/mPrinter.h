@@ -18,6 +18,9 @@ public:
 // The program's printer object, shared by the report window and the helpers below; created
 // with the first use, destroyed with the application object.
 QPrinter& Printer();
+// Whether APrinter is a printer the system can talk to; without one Qt would quietly write a PDF
+// file instead.
+bool IsSystemPrinter(const QPrinter& APrinter);
 // Names of the printers installed on the system, in the order that the indexes below refer to.
 // A name is the printer's real one and may hold any character, "&" included.
 QStringList Printers();
