@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -48,13 +49,14 @@ enum TStepKind : std::uint8_t {
   skOpen,
   skExport,
   skLanguage,
+  skPage,
   skCount
 };
 
 // How often each kind of step is drawn, out of the sum.
-constexpr int kWeights[skCount] = {18, 16, 10, 22, 8, 14, 6, 3, 2, 3, 3, 3, 2};
+constexpr int kWeights[skCount] = {18, 16, 10, 22, 8, 10, 10, 3, 2, 3, 3, 3, 2, 4};
 const char* const kKindNames[skCount] = {"command", "click", "edit value", "key",  "paste", "layout editor",
-                                         "calculate", "rename", "print", "save", "open", "export", "language"};
+                                         "calculate", "rename", "print", "save", "open", "export", "language", "page"};
 
 struct TStep {
   TStepKind Kind;
@@ -180,6 +182,7 @@ protected:
     QDir().mkpath(Path(QStringLiteral("out")));
     FWritten.clear();
     FFileCount = 0;
+    FStepsWithResults = FStepsInLayoutEditor = 0;
     W->resize(1100, 760);
     W->show();
     (void)QTest::qWaitForWindowExposed(W.get());
@@ -229,7 +232,7 @@ protected:
 
   // Answers for the file dialogs and questions a command may ask; what a step leaves unused is
   // dropped afterwards, so no answer reaches a later step.
-  void ArmDialogs(const TStep& AStep)
+  void ArmDialogs(const TStep& AStep, const char* ASuffix = "qdf")
   {
     Seams.Answers.push_back(AStep.B % 3 != 0);
     Seams.Answers.push_back(AStep.B % 5 != 0);
@@ -239,13 +242,14 @@ protected:
         files << f;
     if (!files.isEmpty())
       Seams.OpenPaths.push_back(files[int(AStep.C % files.size())]);
-    const char* suffixes[] = {"qdf", "qff", "csv"};
-    Seams.SavePaths.push_back(NextPath(suffixes[AStep.C % 3]));
+    Seams.SavePaths.push_back(NextPath(ASuffix));
   }
 
   void ClickWell(std::uint32_t ACell, std::uint32_t AModifier, bool ADouble)
   {
     TRawdataGrid* grid = W->Rawdata()->Grid();
+    if (!grid->isVisible())  // the results page is in front: a user cannot click a well
+      return;
     const QRect cell = grid->CellRect(int(ACell % 12), int((ACell / 12) % 8));
     if (cell.isEmpty() || !grid->viewport()->rect().contains(cell.center()))
       return;
@@ -283,8 +287,10 @@ protected:
 
   void UseLayoutEditor(const TStep& AStep)
   {
-    if (!W->FmtPanelShown()) {
-      Run("ActionFmtManual");
+    // Opened, or closed one time in four, through its toggle.
+    if (!W->FmtPanelShown() || AStep.C % 4 == 0) {
+      if (A("ActionFmtManual")->isEnabled())
+        Run("ActionFmtManual");
       return;
     }
     QList<QAbstractButton*> buttons;
@@ -369,8 +375,10 @@ protected:
           enabled << A(name);
       if (enabled.isEmpty())
         return;
-      ArmDialogs(AStep);
-      enabled[int(AStep.A % enabled.size())]->trigger();
+      QAction* command = enabled[int(AStep.A % enabled.size())];
+      const QString name = command->objectName();
+      ArmDialogs(AStep, name.endsWith(QLatin1String("Csv")) ? "csv" : name == QLatin1String("ActionFmtSave") ? "qff" : "qdf");
+      command->trigger();
       break;
     }
     case skClick:
@@ -433,8 +441,23 @@ protected:
     case skLanguage:
       SwitchDecimalSeparator();
       break;
+    case skPage:
+      ClickPageTab(AStep.A);
+      break;
     case skCount:
       break;
+    }
+  }
+
+  // A click on a page's tab, "Data" or "Analyze Result", when it shows.
+  void ClickPageTab(std::uint32_t AIndex)
+  {
+    for (QTabBar* tabs : W->findChildren<QTabBar*>()) {
+      const int index = int(AIndex % std::max(1, tabs->count()));
+      if (!tabs->isVisible() || index >= tabs->count() || !tabs->isTabVisible(index) || !tabs->isTabEnabled(index))
+        continue;
+      QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+      return;
     }
   }
 
@@ -564,7 +587,8 @@ protected:
       }
       FStepError.clear();
       FCalcRan = FSaved = false;
-      const bool editorOpen = W->FmtPanelShown();
+      // Open, also while the results page hides it.
+      const bool editorOpen = W->FmtPanelShown() || A("ActionFmtManual")->isChecked();
       const QString layout = LayoutSnapshot();
       try {
         Step(step);
@@ -579,8 +603,22 @@ protected:
       const QString broken = CheckInvariants(step, editorOpen, layout);
       if (!broken.isEmpty())
         return TFailure{i, broken};
+      if (GetStdCalc().HasResult())
+        ++FStepsWithResults;
+      if (W->FmtPanelShown())
+        ++FStepsInLayoutEditor;
     }
+    if (ABudget)  // what the walk reached, so a walk that never gets anywhere shows
+      std::printf("  %d steps with results, %d in the layout editor, %d files written, %d messages\n", FStepsWithResults,
+                  FStepsInLayoutEditor, int(FWritten.size()), int(Seams.Boxes.size()));
     return std::nullopt;
+  }
+
+  // The same invariant, whatever file or count it names.
+  static bool SameFailure(QString A, QString B)
+  {
+    static const QRegularExpression names(QStringLiteral("f\\d+\\.\\w+|\\d+"));
+    return A.replace(names, QString()) == B.replace(names, QString());
   }
 
   // Drops the steps the failure does not need, as long as the same invariant fails: halves of
@@ -589,13 +627,13 @@ protected:
   {
     QElapsedTimer budget;
     budget.start();
-    for (std::size_t chunk = ASteps.size() / 2; chunk >= 1 && budget.elapsed() < 90000; chunk /= 2) {
-      for (std::size_t start = 0; start + 1 < ASteps.size() && budget.elapsed() < 90000;) {
+    for (std::size_t chunk = ASteps.size() / 2; chunk >= 1 && budget.elapsed() < 40000; chunk /= 2) {
+      for (std::size_t start = 0; start + 1 < ASteps.size() && budget.elapsed() < 40000;) {
         std::vector<TStep> shorter = ASteps;
         const std::size_t end = std::min(start + chunk, ASteps.size() - 1);  // the failing step stays
         shorter.erase(shorter.begin() + std::ptrdiff_t(start), shorter.begin() + std::ptrdiff_t(end));
         const std::optional<TFailure> failure = Walk(shorter, false);
-        if (failure && failure->Message == AMessage) {
+        if (failure && SameFailure(failure->Message, AMessage)) {
           shorter.resize(std::size_t(failure->Index) + 1);
           ASteps = std::move(shorter);
         } else {
@@ -629,6 +667,8 @@ protected:
   const TFormatSettings FOriginalFormat = FormatSettings();
   QStringList FWritten;
   int FFileCount = 0;
+  int FStepsWithResults = 0;
+  int FStepsInLayoutEditor = 0;
   std::optional<QString> FCalcSnapshot;
   QString FSavedSnapshot;
   bool FCalcRan = false;
@@ -639,9 +679,9 @@ protected:
 TEST_F(RandomInteraction, InvariantsHoldAlongSeededWalks)
 {
 #ifdef VANTOGA_SANITIZED
-  const int defaultSteps = 400;
+  const int defaultSteps = 800;
 #else
-  const int defaultSteps = 1500;
+  const int defaultSteps = 3000;
 #endif
   const int steps = EnvInt("VANTOGA_INTERACTION_STEPS", defaultSteps);
   const bool trace = EnvInt("VANTOGA_INTERACTION_TRACE", 0) != 0;
