@@ -533,7 +533,7 @@ TEST_F(StartupTest, ARequestWhileAnyMessageBoxIsOpenWaitsForItsAnswer)
   EXPECT_TRUE(f.End.Pending());
 
   box.done(QMessageBox::No);
-  QTRY_COMPARE(f.Ends, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&f] { return f.Ends == 1; })) << "the kept request is carried out once the box closes";
   EXPECT_EQ(f.Saves, 1);
   EXPECT_FALSE(f.End.Pending());
   EXPECT_TRUE(seams.Errors.isEmpty());
