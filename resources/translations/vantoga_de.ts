@@ -130,6 +130,26 @@
         <source>Argument out of range: %d is no TCriteriaMaterial</source>
         <translation>Argument außerhalb des Bereichs: %d ist kein TCriteriaMaterial</translation>
     </message>
+    <message>
+        <source>Standard set %1, %2: the value is missing.</source>
+        <translation>Standardreihe %1, %2: der Wert fehlt.</translation>
+    </message>
+    <message>
+        <source>Standard set %1 from %2, %3: the well is missing.</source>
+        <translation>Standardreihe %1 ab %2, %3: die Vertiefung fehlt.</translation>
+    </message>
+    <message>
+        <source>Standard set %1, %2: the value is not a number.</source>
+        <translation>Standardreihe %1, %2: der Wert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Standard %1 in %2 (set %3): the value is not a number.</source>
+        <translation>Standard %1 in %2 (Reihe %3): der Wert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>Standard set %1 holds %2 values; a set holds S0 to S3.</source>
+        <translation>Standardreihe %1 enthält %2 Werte; eine Reihe enthält S0 bis S3.</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -325,29 +345,6 @@
     <message>
         <source>The printer %1 did not finish the job.</source>
         <translation>Der Drucker %1 hat den Auftrag nicht abgeschlossen.</translation>
-    </message>
-</context>
-<context>
-    <name>TStdCalc</name>
-    <message>
-        <source>Standard set %1, %2: the value is missing.</source>
-        <translation>Standardreihe %1, %2: der Wert fehlt.</translation>
-    </message>
-    <message>
-        <source>Standard set %1 from %2, %3: the well is missing.</source>
-        <translation>Standardreihe %1 ab %2, %3: die Vertiefung fehlt.</translation>
-    </message>
-    <message>
-        <source>Standard set %1, %2: the value is not a number.</source>
-        <translation>Standardreihe %1, %2: der Wert ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>Standard %1 in %2 (set %3): the value is not a number.</source>
-        <translation>Standard %1 in %2 (Reihe %3): der Wert ist keine Zahl.</translation>
-    </message>
-    <message>
-        <source>Standard set %1 holds %2 values; a set holds S0 to S3.</source>
-        <translation>Standardreihe %1 enthält %2 Werte; eine Reihe enthält S0 bis S3.</translation>
     </message>
 </context>
 <context>

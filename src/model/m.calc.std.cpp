@@ -119,18 +119,18 @@ void TStdCalc::CheckReplicateSets() const
       const QString level = QStringLiteral("S") + QString::number(k);
       if (k >= set.size()) {
         if (first.isEmpty())
-          throw ELogical(QCoreApplication::translate("TStdCalc", "Standard set %1, %2: the value is missing.").arg(setNo, level));
-        throw ELogical(QCoreApplication::translate("TStdCalc", "Standard set %1 from %2, %3: the well is missing.").arg(setNo, first, level));
+          throw ELogical(QCoreApplication::translate("Model", "Standard set %1, %2: the value is missing.").arg(setNo, level));
+        throw ELogical(QCoreApplication::translate("Model", "Standard set %1 from %2, %3: the well is missing.").arg(setNo, first, level));
       }
       if (!std::isfinite(set[k])) {
         const QString well = WellOf(i, k);
         if (well.isEmpty())
-          throw ELogical(QCoreApplication::translate("TStdCalc", "Standard set %1, %2: the value is not a number.").arg(setNo, level));
-        throw ELogical(QCoreApplication::translate("TStdCalc", "Standard %1 in %2 (set %3): the value is not a number.").arg(level, well, setNo));
+          throw ELogical(QCoreApplication::translate("Model", "Standard set %1, %2: the value is not a number.").arg(setNo, level));
+        throw ELogical(QCoreApplication::translate("Model", "Standard %1 in %2 (set %3): the value is not a number.").arg(level, well, setNo));
       }
     }
     if (set.size() > cLevelCount)
-      throw ELogical(QCoreApplication::translate("TStdCalc", "Standard set %1 holds %2 values; a set holds S0 to S3.").arg(setNo).arg(set.size()));
+      throw ELogical(QCoreApplication::translate("Model", "Standard set %1 holds %2 values; a set holds S0 to S3.").arg(setNo).arg(set.size()));
   }
 }
 
