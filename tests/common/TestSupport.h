@@ -4,6 +4,7 @@
 
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringList>
 
 #include <ostream>
 #include <thread>
@@ -37,3 +38,17 @@ inline bool LockIsFree(QRecursiveMutex& ALock)
 
 // Lets GoogleTest print a QString as text in its failure messages.
 inline void PrintTo(const QString& AText, std::ostream* AOut) { *AOut << '"' << AText.toStdString() << '"'; }
+
+// ARows lines of ACols tab-separated integers; the value at (c, r) is r * 100 + c, which reads the
+// same in every culture.
+inline QStringList PlateLines(int ACols, int ARows = 8)
+{
+  QStringList lines;
+  for (int r = 0; r < ARows; ++r) {
+    QStringList values;
+    for (int c = 0; c < ACols; ++c)
+      values.append(QString::number(r * 100 + c));
+    lines.append(values.join(QLatin1Char('\t')));
+  }
+  return lines;
+}

@@ -2,6 +2,7 @@
 // A plate model with a way to lay wells out by hand and a look at its internals, so the model's
 // tests need no layout operation.
 #include "RawdataContainerAccess.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,19 +34,6 @@ public:
   int CellIdx(int c, int r) const { return TRawdataContainerAccess::CellIdx(*this, c, r); }
   QString InvariantError() const { return TRawdataContainerAccess::InvariantError(*this); }
 };
-
-// Eight lines of ACols values; the value at (c, r) is r * 100 + c.
-inline QStringList PlateLines(int ACols, int ARows = 8)
-{
-  QStringList lines;
-  for (int r = 0; r < ARows; ++r) {
-    QStringList values;
-    for (int c = 0; c < ACols; ++c)
-      values.append(QString::number(r * 100 + c));
-    lines.append(values.join(QLatin1Char('\t')));
-  }
-  return lines;
-}
 
 // Counts how often each callback of a model fires.
 struct TCallbackCounter {

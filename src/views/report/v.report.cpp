@@ -55,8 +55,10 @@ QLabel* Heading(QWidget* AParent, const char* AName)
   return label;
 }
 
-// The two button pictures, drawn so that they need no image files.
-QIcon PrinterIcon()
+// The two button pictures, drawn so that they need no image files: ADraw paints on a clear
+// 64 x 64 picture with a dark outline pen and a white brush.
+template <class F>
+QIcon DrawnIcon(F&& ADraw)
 {
   QPixmap pixmap(64, 64);
   pixmap.fill(Qt::transparent);
@@ -64,39 +66,42 @@ QIcon PrinterIcon()
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
   p.setBrush(Qt::white);
-  p.drawRect(18, 6, 28, 20);
-  p.setBrush(QColor(0x70, 0x78, 0x80));
-  p.drawRoundedRect(6, 24, 52, 24, 4, 4);
-  p.setBrush(Qt::white);
-  p.drawRect(16, 40, 32, 18);
-  p.setPen(QPen(QColor(0x90, 0x90, 0x90), 2));
-  p.drawLine(21, 47, 43, 47);
-  p.drawLine(21, 52, 38, 52);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0x3C, 0xC8, 0x3C));
-  p.drawEllipse(48, 29, 5, 5);
+  ADraw(p);
+  p.end();
   return QIcon(pixmap);
+}
+
+QIcon PrinterIcon()
+{
+  return DrawnIcon([](QPainter& p) {
+    p.drawRect(18, 6, 28, 20);
+    p.setBrush(QColor(0x70, 0x78, 0x80));
+    p.drawRoundedRect(6, 24, 52, 24, 4, 4);
+    p.setBrush(Qt::white);
+    p.drawRect(16, 40, 32, 18);
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 2));
+    p.drawLine(21, 47, 43, 47);
+    p.drawLine(21, 52, 38, 52);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3C, 0xC8, 0x3C));
+    p.drawEllipse(48, 29, 5, 5);
+  });
 }
 
 QIcon PdfIcon()
 {
-  QPixmap pixmap(64, 64);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
-  p.setBrush(Qt::white);
-  const QPointF page[] = {{12, 4}, {40, 4}, {52, 16}, {52, 60}, {12, 60}};
-  p.drawPolygon(page, 5);
-  p.drawLine(QPointF(40, 4), QPointF(40, 16));
-  p.drawLine(QPointF(40, 16), QPointF(52, 16));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xD0, 0x20, 0x20));
-  p.drawRect(6, 30, 40, 18);
-  p.setFont(PixelFont(13, true));
-  p.setPen(Qt::white);
-  p.drawText(QRect(6, 30, 40, 18), Qt::AlignCenter, QStringLiteral("PDF"));
-  return QIcon(pixmap);
+  return DrawnIcon([](QPainter& p) {
+    const QPointF page[] = {{12, 4}, {40, 4}, {52, 16}, {52, 60}, {12, 60}};
+    p.drawPolygon(page, 5);
+    p.drawLine(QPointF(40, 4), QPointF(40, 16));
+    p.drawLine(QPointF(40, 16), QPointF(52, 16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xD0, 0x20, 0x20));
+    p.drawRect(6, 30, 40, 18);
+    p.setFont(PixelFont(13, true));
+    p.setPen(Qt::white);
+    p.drawText(QRect(6, 30, 40, 18), Qt::AlignCenter, QStringLiteral("PDF"));
+  });
 }
 
 }  // namespace
@@ -390,28 +395,27 @@ void TvReport::LabelPrinterPropertyClick()
   GuardedRun(this, [this] { TPrinterProperties::Open(ComboPrinter->currentIndex(), this); });
 }
 
-void TvReport::CheckImgPrintClick()
+void TvReport::InitializeFrom(QWidget* AControl)
 {
-  CheckImgPrint->setEnabled(false);
+  // The control that asked stays disabled while the report is laid out again, so it cannot ask twice.
+  AControl->setEnabled(false);
   GuardedRun(this, [this] { Initialize(); });
-  CheckImgPrint->setEnabled(true);
+  AControl->setEnabled(true);
 }
+
+void TvReport::CheckImgPrintClick() { InitializeFrom(CheckImgPrint); }
 
 void TvReport::ComboReportTypeClick()
 {
-  ComboReportType->setEnabled(false);
-  GuardedRun(this, [this] { Initialize(); });
+  InitializeFrom(ComboReportType);
   ComboSubID->setEnabled(ReportType() == rtSingle);
-  ComboReportType->setEnabled(true);
 }
 
 void TvReport::ComboSubIDChange()
 {
   if (!HasSelection(ComboSubID))
     return;
-  ComboSubID->setEnabled(false);
-  GuardedRun(this, [this] { Initialize(); });
-  ComboSubID->setEnabled(true);
+  InitializeFrom(ComboSubID);
 }
 
 QString TvReport::PdfDateText(const QString& ADateFmt, const QDateTime& AMoment)

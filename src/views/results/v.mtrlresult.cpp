@@ -68,7 +68,7 @@ public:
 
 TvMtrlResult::TvMtrlResult(TRawdataContainer& ARawdata, TMaterialCalc& AMaterialCalc, TStdCalc& AStdCalc, TsvcI18n* AI18n,
                            QWidget* AParent)
-    : TvForm(AParent), FRawdata(ARawdata), FMaterialCalc(AMaterialCalc), FStdCalc(AStdCalc), FI18n(AI18n)
+    : TvResultPanel(ARawdata, AStdCalc, AI18n, AParent), FMaterialCalc(AMaterialCalc)
 {
   setObjectName(QStringLiteral("vMtrlResult"));
   BuildUi();
@@ -95,8 +95,7 @@ void TvMtrlResult::BuildUi()
   panelLayout->setContentsMargins(4, 0, 4, 0);
   panelLayout->addWidget(LabelResult);
 
-  Grid = new QTableWidget(cDesignRows, cDesignCols, this);
-  Grid->setObjectName(QStringLiteral("Grid"));
+  Grid = NewGrid(cDesignRows, cDesignCols);
   // The header row is the grid's row 0 (cells, exports and the report read it there), shown in
   // the fixed header so it stays in view while the subjects scroll.
   QHeaderView* header = Grid->horizontalHeader();
@@ -107,19 +106,11 @@ void TvMtrlResult::BuildUi()
   header->setHighlightSections(false);
   header->setSectionsClickable(false);
   header->setSectionResizeMode(QHeaderView::Interactive);
-  Grid->verticalHeader()->hide();
   Grid->setFrameShape(QFrame::NoFrame);
   // Three tubes need more width than the design gives: a column is never cut off unseen.
   Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  Grid->setSelectionMode(QAbstractItemView::NoSelection);
-  Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid->setFocusPolicy(Qt::NoFocus);
-  Grid->verticalHeader()->setDefaultSectionSize(22);
   Grid->verticalHeader()->setMinimumSectionSize(22);
-  Grid->setColumnWidth(0, 62);
-  for (int c = 1; c < cDesignCols; ++c)
-    Grid->setColumnWidth(c, 71);
   SetHeader(Headers3());
 
   auto* layout = new QVBoxLayout(this);
@@ -142,13 +133,7 @@ void TvMtrlResult::SetCell(int c, int r, const QString& AText)
   QTableWidgetItem* item = Grid->item(r, c);
   if (!item) {
     item = new TResultItem();
-    item->setTextAlignment(Qt::AlignCenter);
-    if (r == 0 || c == 0) {
-      QFont bold = font();
-      bold.setBold(true);
-      item->setFont(bold);
-      item->setBackground(palette().button());
-    }
+    PrepareCell(item, c, r);
     Grid->setItem(r, c, item);
   }
   item->setText(AText);
@@ -181,14 +166,11 @@ bool TvMtrlResult::Initailize()
   if (FStdCalc.LineFitted())
     return Initailize(FStdCalc.Formula().bX1(), FStdCalc.Formula().cX0());
   // The formula's fallback is the identity: an OD must never pass for IU/mL.
-  try {
+  ClearOnError([this] {
     FMaterialCalc.Clear();
     FMaterialCalc.Add(FRawdata.MtrlArray(), PlateTubeSet(FRawdata));
     FillIDsOnly();
-  } catch (...) {
-    Clear();
-    throw;
-  }
+  });
   FHasResult = true;
   FWithoutCurve = true;
   RetranslateUi();
@@ -201,13 +183,13 @@ bool TvMtrlResult::Initailize(double ASlope, double AIntercept)
   FSlope = ASlope;
   FIntercept = AIntercept;
   // A failed calculation must not leave an earlier plate's results in view.
-  try {
+  bool executed = false;
+  ClearOnError([&] {
     FMaterialCalc.Clear();
     FMaterialCalc.Add(FRawdata.MtrlArray(), PlateTubeSet(FRawdata));
-    if (!FMaterialCalc.Execute(ASlope, AIntercept)) {
-      Clear();
-      return false;
-    }
+    executed = FMaterialCalc.Execute(ASlope, AIntercept);
+    if (!executed)
+      return;
     Grid->setUpdatesEnabled(false);
     try {
       FillGrid();
@@ -216,9 +198,10 @@ bool TvMtrlResult::Initailize(double ASlope, double AIntercept)
       throw;
     }
     Grid->setUpdatesEnabled(true);
-  } catch (...) {
+  });
+  if (!executed) {
     Clear();
-    throw;
+    return false;
   }
   FHasResult = true;
   FWithoutCurve = false;
@@ -360,17 +343,9 @@ void TvMtrlResult::FitColumns(int AFirst)
   // Fitted to the texts, never narrower than the design widths.
   for (int c = AFirst; c < Grid->columnCount(); ++c) {
     Grid->resizeColumnToContents(c);
-    const int width = std::max(c == 0 ? 62 : 71, Grid->columnWidth(c));
+    const int width = std::max(DesignColumnWidth(c), Grid->columnWidth(c));
     Grid->setColumnWidth(c, c == 0 ? std::min(width, cMaxIdWidth) : width);
   }
-}
-
-QString TvMtrlResult::GetCells(int c, int r) const
-{
-  if (c < 0 || r < 0 || c >= Grid->columnCount() || r >= Grid->rowCount())
-    return QString();
-  const QTableWidgetItem* item = Grid->item(r, c);
-  return item ? item->text() : QString();
 }
 
 int TvMtrlResult::MtrlCnt() const { return Grid->rowCount() - 1; }

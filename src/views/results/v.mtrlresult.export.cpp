@@ -5,8 +5,6 @@
 #include "FloatText.h"
 #include "m.calc.h"
 #include "m.rawdata.container.h"
-#include "mUtils.Windows.h"
-#include "mvw.vSeams.h"
 #include "v.stdresult.text.h"
 
 #include <QTableWidget>
@@ -42,17 +40,9 @@ QString TvMtrlResult::GetExportText() const
   QString text;
   text.reserve(64 * (MtrlCnt() + 5));
 
-  QString line;
-  AddField(line, QStringLiteral("Version: ") + GetFileVersionText());
-  text += line + cLineEnd;
-  line.clear();
-  AddField(line, QStringLiteral("Operator: ") + info.FOperator);
-  text += line + cLineEnd;
-  line.clear();
-  AddField(line, QStringLiteral("Kit Batch Number: ") + info.FKitBatchNumber);
-  text += line + cLineEnd;
+  text += ExportHead(cTab);
 
-  line.clear();
+  QString line;
   AddField(line, GetCells(0, 0));
   AddField(line, QStringLiteral("Run Number"));
   AddField(line, QStringLiteral("Run Date"));
@@ -61,8 +51,8 @@ QString TvMtrlResult::GetExportText() const
     AddField(line, GetCells(c, 0));
   text += line + cLineEnd;
 
-  const QString runDate = ResultText::RunDate(info.FRunDate, FI18n);
-  const QString valid = FStdCalc.Valid() ? QStringLiteral("Yes") : QStringLiteral("No");
+  const QString runDate = ExportRunDate();
+  const QString valid = ExportValidTest();
   int lastCol = 0;
   if (FCriteriaMaterial == cmNil_Antigen)
     lastCol = 4;
@@ -81,7 +71,3 @@ QString TvMtrlResult::GetExportText() const
   }
   return text;
 }
-
-void TvMtrlResult::ExportToClilpboard() { Seams().SetClipboardText(GetExportText()); }
-
-void TvMtrlResult::ExportToCsvFile(const QString& AFileName) { ResultText::WriteUtf16File(AFileName, GetExportText()); }

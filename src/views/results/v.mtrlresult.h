@@ -2,23 +2,21 @@
 // The subject-result grid: one row per subject with its IU/mL per tube, the differences to Nil
 // and the interpretation, coloured by the interpretation; and the subject-result export.
 #include "m.rawdata.types.h"
-#include "mvw.vForm.h"
 #include "svc.h"
+#include "v.resultpanel.h"
 
 #include <QColor>
 #include <QString>
 
 #include <optional>
 
-class QLabel;
-class QTableWidget;
 class QWidget;
 class TMaterialCalc;
 class TRawdataContainer;
 class TStdCalc;
 class TsvcI18n;
 
-class TvMtrlResult : public TvForm {
+class TvMtrlResult : public TvResultPanel {
   Q_OBJECT
 
 public:
@@ -44,13 +42,8 @@ public:
   // Why the last Initailize failed: the subject and, where one OD failed, its well.
   QString FailureText() const;
   // Empties the label and every cell, header included; the counts stay.
-  void Clear();
-  // A filled grid (Initailize succeeded, no Clear since).
-  bool HasResult() const { return FHasResult; }
+  void Clear() override;
 
-  // Text of grid cell (c, r); empty outside the grid.
-  QString GetCells(int c, int r) const;
-  QString Cells(int c, int r) const { return GetCells(c, r); }
   // Subject rows: the row count - 1.
   int MtrlCnt() const;
   int ColCount() const;
@@ -68,11 +61,10 @@ public:
   // A well's OD text as IU/mL through the line, or "N/S" when it is not a number.
   QString ODToIUmL(const QString& AValue) const;
 
-  // The subject-result export: UTF-16 text, CR LF after every line.
-  QString GetExportText() const;
-  void ExportToClilpboard();
-  // Writes the export as UTF-16LE without byte-order mark, atomically; EFileError on failure.
-  void ExportToCsvFile(const QString& AFileName);
+  // The subject-result export: one line per subject row of the grid.
+  QString GetExportText() const override;
+  void ExportToClilpboard() { ExportToClipboard(); }
+  void ExportToCsvFile(const QString& AFileName) { ExportToFile(AFileName); }
 
 protected:
   void RetranslateUi() override;
@@ -92,19 +84,13 @@ private:
   void FitColumns(int AFirst);
   void SetCell(int c, int r, const QString& AText);
 
-  TRawdataContainer& FRawdata;
   TMaterialCalc& FMaterialCalc;
-  TStdCalc& FStdCalc;
-  TsvcI18n* FI18n;
 
   QWidget* Panel1 = nullptr;
-  QLabel* LabelResult = nullptr;
-  QTableWidget* Grid = nullptr;
 
   double FSlope = 1;
   double FIntercept = 0;
   TCriteriaMaterial FCriteriaMaterial = cmNone;
-  bool FHasResult = false;
   // The last fill had no line: IDs only.
   bool FWithoutCurve = false;
 };

@@ -55,7 +55,7 @@ TStdChartParts PartsOf(QChart* AChart, QScatterSeries* APoints, QLineSeries* ALi
 }  // namespace
 
 TvStdResult::TvStdResult(TRawdataContainer& ARawdata, TStdCalc& AStdCalc, TsvcI18n* AI18n, QWidget* AParent)
-    : TvForm(AParent), FRawdata(ARawdata), FStdCalc(AStdCalc), FI18n(AI18n)
+    : TvResultPanel(ARawdata, AStdCalc, AI18n, AParent)
 {
   setObjectName(QStringLiteral("vStdResult"));
   BuildUi();
@@ -112,31 +112,16 @@ void TvStdResult::BuildUi()
                                             " padding: 1px 3px; }")
                                  .arg(tint.name()));
 
-  Grid = new QTableWidget(cGridSize, cGridSize, this);
-  Grid->setObjectName(QStringLiteral("Grid"));
+  Grid = NewGrid(cGridSize, cGridSize);
   Grid->horizontalHeader()->hide();
-  Grid->verticalHeader()->hide();
   Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Grid->setSelectionMode(QAbstractItemView::NoSelection);
-  Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid->setFocusPolicy(Qt::NoFocus);
-  Grid->verticalHeader()->setDefaultSectionSize(22);
-  Grid->setColumnWidth(0, 62);
-  for (int c = 1; c < cGridSize; ++c)
-    Grid->setColumnWidth(c, 71);
   const QStringList headers{QString(), QStringLiteral("Conc"), QStringLiteral("Mean"), QStringLiteral("%CV"),
                             QStringLiteral("QC Result")};
   for (int r = 0; r < cGridSize; ++r)
     for (int c = 0; c < cGridSize; ++c) {
       auto* item = new QTableWidgetItem();
-      item->setTextAlignment(Qt::AlignCenter);
-      if (r == 0 || c == 0) {
-        QFont bold = font();
-        bold.setBold(true);
-        item->setFont(bold);
-        item->setBackground(palette().button());
-      }
+      PrepareCell(item, c, r);
       Grid->setItem(r, c, item);
     }
   for (int c = 0; c < cGridSize; ++c)
@@ -202,15 +187,11 @@ void TvStdResult::resizeEvent(QResizeEvent* AEvent)
 void TvStdResult::Initialize()
 {
   bool valid = false;
-  try {
+  ClearOnError([&] {
     FStdCalc.Clear();
     FStdCalc.Add(FRawdata.StdArray(), FRawdata.StdPositions());
     valid = FStdCalc.Execute();
-  } catch (...) {
-    // No result of an earlier plate may stay beside the error.
-    Clear();
-    throw;
-  }
+  });
   FValid = valid;
   FHasResult = true;
   LabelResult->setText(FI18n ? FI18n->StdResult(valid) : QString());
@@ -286,9 +267,8 @@ void TvStdResult::FillGrid()
   Grid->setUpdatesEnabled(true);
   // Wider texts (a large CV) widen their column; the design widths are the least.
   Grid->resizeColumnsToContents();
-  Grid->setColumnWidth(0, std::max(62, Grid->columnWidth(0)));
-  for (int c = 1; c < cGridSize; ++c)
-    Grid->setColumnWidth(c, std::max(71, Grid->columnWidth(c)));
+  for (int c = 0; c < cGridSize; ++c)
+    Grid->setColumnWidth(c, std::max(DesignColumnWidth(c), Grid->columnWidth(c)));
   int width = 2 * Grid->frameWidth();
   for (int c = 0; c < cGridSize; ++c)
     width += Grid->columnWidth(c);
@@ -326,14 +306,6 @@ void TvStdResult::Clear()
   EditSlope->clear();
   EditCorreCoef->clear();
   ClearMark();
-}
-
-QString TvStdResult::GetCells(int c, int r) const
-{
-  if (c < 0 || r < 0 || c >= Grid->columnCount() || r >= Grid->rowCount())
-    return QString();
-  const QTableWidgetItem* item = Grid->item(r, c);
-  return item ? item->text() : QString();
 }
 
 QString TvStdResult::Intercept() const { return EditIntercept->text(); }

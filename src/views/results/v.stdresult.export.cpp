@@ -4,8 +4,6 @@
 #include "FloatText.h"
 #include "m.calc.h"
 #include "m.rawdata.container.h"
-#include "mUtils.Windows.h"
-#include "mvw.vSeams.h"
 #include "v.stdresult.text.h"
 
 #include <cmath>
@@ -32,9 +30,7 @@ QString TvStdResult::GetExportText() const
 
   QString text;
   text.reserve(4096);
-  text += QStringLiteral("Version: ") + Field(GetFileVersionText()) + cLineEnd;
-  text += QStringLiteral("Operator: ") + Field(info.FOperator) + cLineEnd;
-  text += QStringLiteral("Kit Batch Number: ") + Field(info.FKitBatchNumber) + cLineEnd;
+  text += ExportHead(QString());
 
   text += QStringLiteral("Run Number\tRun Date\tValid Test\t");
   for (int c = 0; c < cols; ++c)
@@ -46,8 +42,8 @@ QString TvStdResult::GetExportText() const
   text += QStringLiteral("Mean\t% CV\tQC Result\tCorrelation Coefficient") + cLineEnd;
 
   const QString runNumber = Field(info.FRunNumber);
-  const QString runDate = Field(ResultText::RunDate(info.FRunDate, FI18n));
-  const QString valid = FStdCalc.Valid() ? QStringLiteral("Yes") : QStringLiteral("No");
+  const QString runDate = Field(ExportRunDate());
+  const QString valid = ExportValidTest();
   for (int r = 0; r < PlateRows; ++r) {
     text += runNumber + cTab + runDate + cTab + valid + cTab;
     for (int c = 0; c < cols; ++c)
@@ -85,7 +81,3 @@ QString TvStdResult::GetExportText() const
   }
   return text;
 }
-
-void TvStdResult::ExportToClipboard() { Seams().SetClipboardText(GetExportText()); }
-
-void TvStdResult::ExportToFile(const QString& AFileName) { ResultText::WriteUtf16File(AFileName, GetExportText()); }

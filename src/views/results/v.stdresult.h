@@ -2,8 +2,8 @@
 // The standard-curve result panel: the run verdict, the chart line's intercept, slope and
 // correlation with its Pass/Fail mark, the S1 to S4 table and the ln-ln chart of the standards;
 // and the standard-result export (the raw plate with the standards' figures).
-#include "mvw.vForm.h"
 #include "svc.h"
+#include "v.resultpanel.h"
 
 #include <QImage>
 #include <QPointF>
@@ -18,13 +18,12 @@ class QLineEdit;
 class QLineSeries;
 class QPainter;
 class QScatterSeries;
-class QTableWidget;
 class TRawdataContainer;
 class TStdCalc;
 class TsvcI18n;
 class TStdResultPrintChart;
 
-class TvStdResult : public TvForm {
+class TvStdResult : public TvResultPanel {
   Q_OBJECT
 
 public:
@@ -41,15 +40,10 @@ public:
   // An error of the calculation passes to the caller; the panel is then cleared.
   void Initialize();
   // Blanks every output; the titles, headers and level names stay.
-  void Clear();
-  // A filled panel (Initialize ran, no Clear since).
-  bool HasResult() const { return FHasResult; }
+  void Clear() override;
   // The verdict of the last Initialize; false without a result.
   bool StdValid() const { return FHasResult && FValid; }
 
-  // Text of grid cell (c, r); empty outside the 5 x 5 grid.
-  QString GetCells(int c, int r) const;
-  QString Cells(int c, int r) const { return GetCells(c, r); }
   // The texts shown in the edits.
   QString Intercept() const;
   QString Slope() const;
@@ -66,11 +60,9 @@ public:
   // The chart drawn into the panel's own bitmap of AWidth x AHeight pixels (reused on each call).
   QImage ChartAsBmp(int AWidth, int AHeight) const;
 
-  // The standard-result export: UTF-16 text, CR LF after every line.
-  QString GetExportText() const;
-  void ExportToClipboard();
-  // Writes the export as UTF-16LE without byte-order mark, atomically; EFileError on failure.
-  void ExportToFile(const QString& AFileName);
+  // The standard-result export (ExportToClipboard, ExportToFile): the raw plate with the
+  // standards' figures.
+  QString GetExportText() const override;
 
   // The chart's series, for the report and the tests.
   const QScatterSeries* SeriesStd() const { return FSeriesStd; }
@@ -91,10 +83,6 @@ private:
   bool HasLevels() const;
   void SetCell(int c, int r, const QString& AText);
 
-  TRawdataContainer& FRawdata;
-  TStdCalc& FStdCalc;
-  TsvcI18n* FI18n;
-
   QLabel* LabelStdResult = nullptr;
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
@@ -103,8 +91,6 @@ private:
   QLineEdit* EditSlope = nullptr;
   QLineEdit* EditCorreCoef = nullptr;
   QLabel* LabelCorreCoef = nullptr;
-  QLabel* LabelResult = nullptr;
-  QTableWidget* Grid = nullptr;
   QChartView* ChartView = nullptr;
   QChart* FChart = nullptr;
   QScatterSeries* FSeriesStd = nullptr;
@@ -114,6 +100,5 @@ private:
   mutable QImage FBmp;
   // A second chart off screen, laid out at the size each painting asks for.
   mutable std::unique_ptr<TStdResultPrintChart> FPrintChart;
-  bool FHasResult = false;
   bool FValid = false;
 };

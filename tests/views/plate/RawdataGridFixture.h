@@ -3,6 +3,7 @@
 // that drive it as a user would.
 #include "FormatSettings.h"
 #include "ScriptedSeams.h"
+#include "TestSupport.h"
 #include "m.rawdata.container.h"
 #include "m.rawdata.formater.h"
 #include "v.rawdata.grid.h"
@@ -18,18 +19,10 @@
 
 #include <memory>
 
-// ARows lines of ACols tab-separated integers, each line ended by ABreak; the value at (c, r) is
-// r * 100 + c, which reads the same in every culture.
+// The plate lines of PlateLines as one text, each line ended by ABreak.
 inline QString PlateText(int ACols = 12, int ARows = 8, const QString& ABreak = QStringLiteral("\n"))
 {
-  QStringList lines;
-  for (int r = 0; r < ARows; ++r) {
-    QStringList values;
-    for (int c = 0; c < ACols; ++c)
-      values.append(QString::number(r * 100 + c));
-    lines.append(values.join(QLatin1Char('\t')));
-  }
-  return lines.join(ABreak) + ABreak;
+  return PlateLines(ACols, ARows).join(ABreak) + ABreak;
 }
 
 // Records the regions a widget is asked to repaint.

@@ -12,15 +12,7 @@ namespace {
 
 using MtrlResultExport = ResultPanelTest;
 
-struct GoldenCase {
-  const char* name;
-  TCriteriaMaterial kit;
-  QChar decimal;
-  const char* shortDate;
-  const char* golden;
-};
-
-const GoldenCase kGoldens[] = {
+const GoldenExportCase kGoldens[] = {
     {"two tubes", cmNil_Antigen, u'.', "dd/MM/yyyy", "export_kit2_mtrl.txt"},
     {"three tubes", cmNil_Antigen_Mitogen, u'.', "dd/MM/yyyy", "export_kit3_mtrl.txt"},
     {"two tubes, decimal comma", cmNil_Antigen, u',', "dd.MM.yyyy", "export_kit2_comma_mtrl.txt"},
@@ -30,26 +22,14 @@ const GoldenCase kGoldens[] = {
 
 TEST_F(MtrlResultExport, MatchesTheGoldenFilesByteForByte)
 {
-  for (const GoldenCase& c : kGoldens) {
+  for (const GoldenExportCase& c : kGoldens) {
     SCOPED_TRACE(c.name);
-    UseCulture(c.decimal, QString::fromLatin1(c.shortDate));
-    Plate.Clear();
-    LoadExportPlate(c.kit);
+    LoadGoldenPlate(c);
     TvStdResult std(Plate, StdCalc, FI18n.get());
     std.Initialize();
     TvMtrlResult grid(Plate, MaterialCalc, StdCalc, FI18n.get());
     ASSERT_TRUE(grid.Initailize());
-
-    const QByteArray golden = ReadBytes(TestEnvironment::DataFile(QString::fromLatin1(c.golden)));
-    EXPECT_EQ(grid.GetExportText(), Utf16(golden));
-
-    const QString path = FDir.filePath(QStringLiteral("subjects.csv"));
-    grid.ExportToCsvFile(path);
-    EXPECT_EQ(ReadBytes(path), golden);
-
-    Seams.Clipboard.reset();
-    grid.ExportToClilpboard();
-    EXPECT_EQ(Seams.Clipboard.value_or(QStringLiteral("<none>")), Utf16(golden));
+    ExpectGoldenExport(grid, c, QStringLiteral("subjects.csv"));
   }
 }
 

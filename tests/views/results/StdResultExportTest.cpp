@@ -12,15 +12,7 @@ namespace {
 
 using StdResultExport = ResultPanelTest;
 
-struct GoldenCase {
-  const char* name;
-  TCriteriaMaterial kit;
-  QChar decimal;
-  const char* shortDate;
-  const char* golden;
-};
-
-const GoldenCase kGoldens[] = {
+const GoldenExportCase kGoldens[] = {
     {"two tubes", cmNil_Antigen, u'.', "dd/MM/yyyy", "export_kit2_std.txt"},
     {"three tubes", cmNil_Antigen_Mitogen, u'.', "dd/MM/yyyy", "export_kit3_std.txt"},
     {"two tubes, decimal comma", cmNil_Antigen, u',', "dd.MM.yyyy", "export_kit2_comma_std.txt"},
@@ -30,25 +22,13 @@ const GoldenCase kGoldens[] = {
 
 TEST_F(StdResultExport, MatchesTheGoldenFilesByteForByte)
 {
-  for (const GoldenCase& c : kGoldens) {
+  for (const GoldenExportCase& c : kGoldens) {
     SCOPED_TRACE(c.name);
-    UseCulture(c.decimal, QString::fromLatin1(c.shortDate));
-    Plate.Clear();
-    LoadExportPlate(c.kit);
+    LoadGoldenPlate(c);
     TvStdResult panel(Plate, StdCalc, FI18n.get());
     panel.Initialize();
     ASSERT_TRUE(panel.StdValid());
-
-    const QByteArray golden = ReadBytes(TestEnvironment::DataFile(QString::fromLatin1(c.golden)));
-    EXPECT_EQ(panel.GetExportText(), Utf16(golden));
-
-    const QString path = FDir.filePath(QStringLiteral("std.txt"));
-    panel.ExportToFile(path);
-    EXPECT_EQ(ReadBytes(path), golden);
-
-    Seams.Clipboard.reset();
-    panel.ExportToClipboard();
-    EXPECT_EQ(Seams.Clipboard.value_or(QStringLiteral("<none>")), Utf16(golden));
+    ExpectGoldenExport(panel, c, QStringLiteral("std.txt"));
   }
 }
 

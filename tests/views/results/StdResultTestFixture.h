@@ -11,6 +11,7 @@
 #include "m.calc.h"
 #include "m.rawdata.container.h"
 #include "svc.i18n.h"
+#include "v.resultpanel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,15 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+// A golden export: the kit, the regional settings it is made under and its file in tests/data.
+struct GoldenExportCase {
+  const char* name;
+  TCriteriaMaterial kit;
+  QChar decimal;
+  const char* shortDate;
+  const char* golden;
+};
 
 class ResultPanelTest : public ::testing::Test {
 protected:
@@ -80,6 +90,29 @@ protected:
       Plate.SetMatValues(2, 2, typed);
     else
       Plate.SetMatValues(1, 2, typed);
+  }
+
+  // The export plate of the case's kit under its regional settings.
+  void LoadGoldenPlate(const GoldenExportCase& ACase)
+  {
+    UseCulture(ACase.decimal, QString::fromLatin1(ACase.shortDate));
+    Plate.Clear();
+    LoadExportPlate(ACase.kit);
+  }
+
+  // The export as text, as the file AFileName and on the clipboard holds the golden bytes.
+  void ExpectGoldenExport(TvResultPanel& APanel, const GoldenExportCase& ACase, const QString& AFileName)
+  {
+    const QByteArray golden = ReadBytes(TestEnvironment::DataFile(QString::fromLatin1(ACase.golden)));
+    EXPECT_EQ(APanel.GetExportText(), Utf16(golden));
+
+    const QString path = FDir.filePath(AFileName);
+    APanel.ExportToFile(path);
+    EXPECT_EQ(ReadBytes(path), golden);
+
+    Seams.Clipboard.reset();
+    APanel.ExportToClipboard();
+    EXPECT_EQ(Seams.Clipboard.value_or(QStringLiteral("<none>")), Utf16(golden));
   }
 
   void TearDown() override { QLocale::setDefault(FLocale); }
