@@ -135,8 +135,8 @@ void TvMain::ActionOpenExecute()
   ShowModelProperties();
   UpdateDataActions(true);
   UpdateResultActions();
-  // A data file holds a plate to evaluate: its results are calculated at once. A layout file
-  // (layout Load) holds no values worth a calculation yet.
+  // An opened data file is evaluated at once; after a layout Load the user calculates when the
+  // plate is ready.
   ActionCalc->trigger();
   SetCurrentPage(pgData);
   StoreSetting([&] { options.SetOpenDataPath(FolderOf(path)); });
