@@ -147,7 +147,7 @@ inline void RequireLoadIsAllOrNothing(const QByteArray& ABytes)
   int changes = 0;
   int others = 0;
   plate.OnChange = [&] { ++changes; };
-  plate.OnPropertyChange = [&] { ++others; };
+  const auto propertySubscription = plate.OnPropertyChange.Subscribe([&] { ++others; });
   plate.OnCellChange = [&](int, int) { ++others; };
 
   WriteScratch(input, ABytes);

@@ -342,8 +342,4 @@ void TRawdataContainer::DoCellChange(int c, int r)
     handler(c, r);
 }
 
-void TRawdataContainer::DoPropertyChange()
-{
-  if (const std::function<void()> handler = OnPropertyChange)
-    handler();
-}
+void TRawdataContainer::DoPropertyChange() { OnPropertyChange(); }

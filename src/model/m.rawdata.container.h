@@ -1,6 +1,7 @@
 #pragma once
 // The plate model: the one object that holds the current plate, its layout and its run properties.
 // It never calls a view; it announces changes through its callbacks.
+#include "m.notice.h"
 #include "m.rawdata.containers.h"
 
 #include "FormatSettings.h"
@@ -130,7 +131,9 @@ public:
   // the lock is released, so a subscriber may call back into the model.
   std::function<void()> OnChange;
   std::function<void(int, int)> OnCellChange;
-  std::function<void()> OnPropertyChange;
+  // The test properties were assigned. Several windows follow them, each with its own
+  // subscription.
+  TNotice<> OnPropertyChange;
 
 private:
   // Tests and fuzz targets look at the internals through this class of theirs.

@@ -310,13 +310,38 @@ TEST(RawdataContainer, CallbacksAndWhatFiresThem)
   EXPECT_FALSE(plate.HasData());
   EXPECT_EQ(counter.Properties, 2);
 
-  // Unassigned callbacks are skipped.
+  // Unassigned callbacks are skipped, and a listener that left hears nothing.
   plate.OnChange = nullptr;
-  plate.OnPropertyChange = nullptr;
+  counter.FPropertySubscription.Reset();
   plate.OnCellChange = nullptr;
   plate.Paste(PlateLines(12), 12);
   plate.SetMatValues(0, 0, QStringLiteral("1"));
   plate.AssignProperties(info);
+  EXPECT_EQ(counter.Properties, 2);
+}
+
+TEST(RawdataContainer, EveryPropertyListenerHearsAndOneLeavingKeepsTheOthers)
+{
+  TTestPlate plate;
+  std::vector<QString> heard;
+  auto window = plate.OnPropertyChange.Subscribe([&] { heard.push_back(QStringLiteral("window")); });
+  auto panel = plate.OnPropertyChange.Subscribe([&] { heard.push_back(QStringLiteral("panel:") + plate.Properties().RunNumber()); });
+  TGeneralInfo info;
+  info.SetRunNumber(QStringLiteral("R1"));
+  plate.AssignProperties(info);
+  EXPECT_EQ(heard, (std::vector<QString>{QStringLiteral("window"), QStringLiteral("panel:R1")}));
+
+  heard.clear();
+  window.Reset();
+  plate.AssignProperties(info);
+  EXPECT_EQ(heard, std::vector<QString>{QStringLiteral("panel:R1")});
+
+  // A subscription handed on stays one listener; the one left empty leaves nothing behind.
+  auto moved = std::move(panel);
+  EXPECT_FALSE(panel.Active());
+  panel.Reset();
+  EXPECT_TRUE(moved.Active());
+  EXPECT_EQ(plate.OnPropertyChange.ListenerCount(), 1u);
 }
 
 TEST(RawdataContainer, CallbacksFireAfterTheLockIsReleased)

@@ -44,9 +44,11 @@ struct TCallbackCounter {
   explicit TCallbackCounter(TRawdataContainer& AModel)
   {
     AModel.OnChange = [this] { ++Changes; };
-    AModel.OnPropertyChange = [this] { ++Properties; };
+    FPropertySubscription = AModel.OnPropertyChange.Subscribe([this] { ++Properties; });
     AModel.OnCellChange = [this](int c, int r) { Cells.emplace_back(c, r); };
   }
   TCallbackCounter(const TCallbackCounter&) = delete;
   TCallbackCounter& operator=(const TCallbackCounter&) = delete;
+
+  TNotice<>::TSubscription FPropertySubscription;
 };

@@ -130,13 +130,13 @@ void TvMain::ActionOpenExecute()
   // All or nothing: a file that cannot be read leaves the plate, its results and the remembered
   // name as they were.
   GetRawdataContainer().LoadFromFile(path);
-  FDataFileName.clear();
-  FModified = false;
+  FTestState.Opened();
   RestartLayoutGroup();
   ShowModelProperties();
-  UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
+  // An opened data file is evaluated at once; after a layout Load the user calculates when the
+  // plate is ready.
   ActionCalc->trigger();
   SetCurrentPage(pgData);
   StoreSetting([&] { options.SetOpenDataPath(FolderOf(path)); });
@@ -148,18 +148,16 @@ void TvMain::SaveDataFile(const QString& AFileName)
     GetRawdataContainer().SaveToFile(AFileName, true);
   } catch (...) {
     // The results count as unsaved again, so the question before losing them stays armed.
-    FDataFileName.clear();
+    FTestState.SaveFailed();
     throw;
   }
-  FDataFileName = AFileName;
-  FModified = false;
-  FCloseWithoutQuestion = false;
+  FTestState.Saved(AFileName);
 }
 
 void TvMain::ActionSaveExecute()
 {
   TsvcOption& options = OptionService();
-  QString path = FDataFileName;
+  QString path = FTestState.DataFileName();
   if (path.isEmpty()) {
     path = Seams().SaveFileName(this, Request(tr("Save"), options.SaveDataPath(), DataFilter(), QStringLiteral("qdf")));
     if (path.isEmpty())
@@ -194,11 +192,9 @@ void TvMain::ActionFmtLoadExecute()
     return;
   GetRawdataContainer().LoadFromFile(path);
   // A layout replaces the plate: the remembered data file no longer holds what is shown.
-  FDataFileName.clear();
-  FModified = false;
+  FTestState.Opened();
   RestartLayoutGroup();
   ShowModelProperties();
-  UpdateStatusBar();
   UpdateDataActions(true);
   UpdateResultActions();
   StoreSetting([&] { options.SetLoadFmtPath(FolderOf(path)); });
@@ -229,8 +225,7 @@ void TvMain::ActionPasteExecute()
   UpdateDataActions(pasted);
   if (pasted) {
     // New values: the remembered data file no longer holds them.
-    FDataFileName.clear();
-    FModified = true;
+    FTestState.PlateReplaced();
     RestartLayoutGroup();
     ShowModelProperties();
     SetCurrentPage(pgData);
@@ -302,11 +297,10 @@ void TvMain::ActionNewTestExecute()
   TRawdataContainer& plate = GetRawdataContainer();
   // The properties just entered are those of the new test.
   const TGeneralInfo properties = plate.Properties();
-  FDataFileName.clear();
   plate.Clear();
-  ForgetResults();
+  ClearResultViews();
   plate.AssignProperties(properties);
-  FModified = false;
+  FTestState.Cleared();
   RestartLayoutGroup();
   ShowModelProperties();
   SetCurrentPage(pgData);
@@ -318,13 +312,11 @@ void TvMain::ActionClearTestExecute()
 {
   if (!ConfirmDiscard())
     return;
-  FDataFileName.clear();
   GetRawdataContainer().Clear();
-  ForgetResults();
-  FModified = false;
+  ClearResultViews();
+  FTestState.Cleared();
   RestartLayoutGroup();
   ShowModelProperties();
-  UpdateStatusBar();
   SetCurrentPage(pgData);
   UpdateDataActions(false);
   UpdateResultActions();
@@ -337,19 +329,21 @@ void TvMain::ActionCalcExecute()
 {
   if (!GetRawdataContainer().HasStd())
     return;
-  // Fresh results count as unsaved.
-  FDataFileName.clear();
   try {
     FStdResult->Initialize();
     // The subjects go through the line just calculated; a failure is logged by the calculation.
     if (!FMtrlResult->Initailize())
       throw Exception(FMtrlResult->FailureText());
   } catch (...) {
-    // A failed calculation leaves nothing to print or export.
-    ForgetResults();
+    // A failed calculation leaves nothing to print or export, and the file the former results
+    // were saved to no longer stands for what is shown.
+    ClearResultViews();
+    FTestState.CalculationFailed();
     UpdateResultActions();
     throw;
   }
+  // Fresh results count as unsaved.
+  FTestState.ResultsMade();
   // Failing standards are shown too, with their verdicts.
   SetCurrentPage(pgStdResult);
   UpdateResultActions();
@@ -367,12 +361,6 @@ void TvMain::ActionPrintExecute()
   TvReport::Open(*FRawdata, *FStdResult, *FMtrlResult, this);
 }
 
-// The file an export goes to, asked in the data folder; empty when cancelled.
-QString TvMain::AskExportPath(const QString& ACaption)
-{
-  return Seams().SaveFileName(this, Request(ACaption, OptionService().SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
-}
-
 void TvMain::StoreSetting(const std::function<void()>& AStore)
 {
   try {
@@ -383,40 +371,40 @@ void TvMain::StoreSetting(const std::function<void()>& AStore)
   }
 }
 
+void TvMain::ExportToCsvFile(const QString& ACaption, const std::function<void(const QString&)>& AExport)
+{
+  if (!FTestState.HasResults())
+    return;
+  TsvcOption& options = OptionService();
+  const QString path =
+      Seams().SaveFileName(this, Request(ACaption, options.SaveDataPath(), CsvFilter(), QStringLiteral("csv")));
+  if (path.isEmpty())
+    return;
+  AExport(path);
+  StoreSetting([&] { options.SetSaveDataPath(FolderOf(path)); });
+}
+
+// The clipboard exports ask nothing and remember nothing.
 void TvMain::ActionDataToClipboardExecute()
 {
-  if (!GetStdCalc().HasResult())
-    return;
-  FStdResult->ExportToClipboard();
+  if (FTestState.HasResults())
+    FStdResult->ExportToClipboard();
 }
 
 void TvMain::ActionDataToCsvExecute()
 {
-  if (!GetStdCalc().HasResult())
-    return;
-  const QString path = AskExportPath(tr("Export Data"));
-  if (path.isEmpty())
-    return;
-  FStdResult->ExportToFile(path);
-  StoreSetting([&] { OptionService().SetSaveDataPath(FolderOf(path)); });
+  ExportToCsvFile(tr("Export Data"), [this](const QString& APath) { FStdResult->ExportToFile(APath); });
 }
 
 void TvMain::ActionResultToClipboardExecute()
 {
-  if (!GetStdCalc().HasResult())
-    return;
-  FMtrlResult->ExportToClilpboard();
+  if (FTestState.HasResults())
+    FMtrlResult->ExportToClilpboard();
 }
 
 void TvMain::ActionResultToCsvExecute()
 {
-  if (!GetStdCalc().HasResult())
-    return;
-  const QString path = AskExportPath(tr("Result Export"));
-  if (path.isEmpty())
-    return;
-  FMtrlResult->ExportToCsvFile(path);
-  StoreSetting([&] { OptionService().SetSaveDataPath(FolderOf(path)); });
+  ExportToCsvFile(tr("Result Export"), [this](const QString& APath) { FMtrlResult->ExportToCsvFile(APath); });
 }
 
 // The heads of the split buttons: their work is in their lists.

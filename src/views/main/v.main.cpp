@@ -96,12 +96,13 @@ TvMain::TvMain(QWidget* AParent) : TvForm(AParent)
   // 1. The program's version.
   StatusVersion->setText(GetFileVersionText());
   // 2. Property changes reach the status bar (and count as a change of the test).
-  GetRawdataContainer().OnPropertyChange = [this] {
+  FPropertySubscription = GetRawdataContainer().OnPropertyChange.Subscribe([this] {
     UpdateStatusBar();
-    FModified = true;
-  };
+    FTestState.PlateChanged();
+  });
   // 3, 4. The panels.
   EmbedViews();
+  connect(&FTestState, &TvMainTestState::Changed, this, &TvMain::TestStateChanged);
   SetCurrentPage(pgData);
 
   RetranslateUi();
@@ -111,7 +112,7 @@ TvMain::TvMain(QWidget* AParent) : TvForm(AParent)
 TvMain::~TvMain()
 {
   TimerInit->stop();
-  GetRawdataContainer().OnPropertyChange = nullptr;
+  FPropertySubscription.Reset();
 }
 
 void TvMain::CreateActions()
@@ -458,15 +459,33 @@ void TvMain::TimerInitTimer()
 // ---------------------------------------------------------------------------------------------
 // State of the commands and panels
 
+// Save and Save As follow whichever of this and UpdateDataActions a command ran last: results
+// enable them after a calculation or a layout command, data after a paste or a save.
 void TvMain::UpdateResultActions()
 {
-  const TStdCalc& calc = GetStdCalc();
-  const bool hasResult = calc.HasResult();
+  UpdateResultCommands();
+  for (QAction* action : {ActionSave, ActionSaveAs})
+    action->setEnabled(FTestState.HasResults());
+}
+
+void TvMain::UpdateResultCommands()
+{
+  const bool hasResult = FTestState.HasResults();
   ActionCalc->setEnabled(GetRawdataContainer().HasStd());
   // Also after failing standards: the user can look at "Data" and come back to their verdicts.
   SetResultTabVisible(hasResult && FStdResult->HasResult());
-  for (QAction* action : {ActionSave, ActionSaveAs, ActionPrint, ActionExportResult, ActionExportData})
+  for (QAction* action : {ActionPrint, ActionExportResult, ActionExportData})
     action->setEnabled(hasResult);
+  if (!hasResult && CurrentPage() == pgStdResult)
+    SetCurrentPage(pgData);
+}
+
+void TvMain::TestStateChanged(TvMainTestState::TTransition ATransition)
+{
+  // A plate read or cleared brings its properties without a property notice.
+  if (ATransition == TvMainTestState::trOpened || ATransition == TvMainTestState::trCleared)
+    UpdateStatusBar();
+  UpdateResultCommands();
 }
 
 void TvMain::UpdateDataActions(bool AEnable)
@@ -573,39 +592,28 @@ void TvMain::CloseFmtPanel()
 // ---------------------------------------------------------------------------------------------
 // Results and unsaved work
 
-void TvMain::ForgetResults()
+void TvMain::ClearResultViews()
 {
   GetStdCalc().Clear();
   GetMaterialCalc().Clear();
   FStdResult->Clear();
   FMtrlResult->Clear();
-  ActionCalc->setEnabled(GetRawdataContainer().HasStd());
-  for (QAction* action : {ActionPrint, ActionExportResult, ActionExportData})
-    action->setEnabled(false);
-  SetResultTabVisible(false);
-  if (CurrentPage() == pgStdResult)
-    SetCurrentPage(pgData);
+}
+
+void TvMain::ForgetResults()
+{
+  ClearResultViews();
+  FTestState.ResultsForgotten();
 }
 
 void TvMain::PlateChanged()
 {
-  FModified = true;
-  FCloseWithoutQuestion = false;
   if (GetStdCalc().HasResult() || FStdResult->HasResult())
     ForgetResults();
-  else
-    ActionCalc->setEnabled(GetRawdataContainer().HasStd());
+  FTestState.PlateChanged();
 }
 
-bool TvMain::HasUnsavedWork() const
-{
-  if (FCloseWithoutQuestion)
-    return false;
-  // An empty plate holds nothing the user could save.
-  if (GetStdCalc().HasResult() && FDataFileName.isEmpty())
-    return true;
-  return FModified && GetRawdataContainer().HasData();
-}
+bool TvMain::HasUnsavedWork() const { return FTestState.HasUnsavedWork(GetRawdataContainer().HasData()); }
 
 bool TvMain::ConfirmDiscard()
 {
@@ -624,15 +632,13 @@ QString TvMain::SaveUnsavedWork(const QString& AFolder)
   if (path.isEmpty())
     throw EFileError(tr("No free file name for %1").arg(wanted));
   GetRawdataContainer().SaveToFile(path, true);
-  FDataFileName = path;
-  FModified = false;
-  FCloseWithoutQuestion = true;
+  FTestState.Saved(path);
   return path;
 }
 
 void TvMain::closeEvent(QCloseEvent* AEvent)
 {
-  if (FCloseWithoutQuestion || ConfirmDiscard()) {
+  if (ConfirmDiscard()) {
     TimerInit->stop();
     AEvent->accept();
     return;

@@ -2,7 +2,9 @@
 // The main window: the ribbon, the command set, the "Data" and "Analyze Result" pages with the
 // five embedded panels, the no-properties bar and the status bar. Every user command starts in
 // one of its handlers (v.main.commands.cpp).
+#include "m.notice.h"
 #include "mvw.vForm.h"
+#include "v.main.teststate.h"
 
 #include <QString>
 
@@ -42,8 +44,10 @@ public:
   bool HasUnsavedWork() const;
   // Saves that work atomically as "Unsaved yyyyMMdd-hhmmss.qdf" (a free name) in AFolder and
   // returns the path; empty when there is nothing to save. Raises when the file cannot be written.
-  // After it the window closes without a question.
+  // After it the window closes without a question, as after any save.
   QString SaveUnsavedWork(const QString& AFolder);
+  // Saved or not, changed or not, results or not.
+  const TvMainTestState& TestState() const { return FTestState; }
 
   // Widths of the side panels of the "Data" page when they open.
   static constexpr int PropertyPanelWidth = 217;
@@ -55,7 +59,7 @@ public:
   bool ResultTabVisible() const;
 
   // The data file the results on screen were last saved to; empty when unsaved.
-  const QString& DataFileName() const { return FDataFileName; }
+  const QString& DataFileName() const { return FTestState.DataFileName(); }
 
   // The value shown in a status field ("StatusTestDate", "StatusTestNum", "StatusKitBatch",
   // "StatusOperator", "StatusVersion").
@@ -124,6 +128,10 @@ private:
   void CreateComponents();
   void EmbedViews();
   void UpdateResultActions();
+  // The commands and the tab that follow the results alone.
+  void UpdateResultCommands();
+  // Everything the window shows because of the test's state, after each of its transitions.
+  void TestStateChanged(TvMainTestState::TTransition ATransition);
   void UpdateDataActions(bool AEnable);
   void UpdateStatusBar();
   void UpdateStatusFields();
@@ -134,9 +142,12 @@ private:
   bool ConfirmDiscard();
   // Results never outlive their plate: clears the calculation and both result panels.
   void ForgetResults();
+  void ClearResultViews();
   void RestartLayoutGroup();
   void ShowModelProperties();
-  QString AskExportPath(const QString& ACaption);
+  // Exports the results on screen to a CSV file asked for under ACaption in the data folder, which
+  // is then remembered; nothing without results or when the dialog is cancelled.
+  void ExportToCsvFile(const QString& ACaption, const std::function<void(const QString&)>& AExport);
   // The plate changed (values, layout, names, properties).
   void PlateChanged();
   // Closes the layout editor whatever the state of its toggle.
@@ -180,11 +191,10 @@ private:
   // fails is told as a warning and undoes nothing.
   void StoreSetting(const std::function<void()>& AStore);
 
-  QString FDataFileName;
-  // Values, layout, names or properties changed since the plate was last opened or saved.
-  bool FModified = false;
-  // Set once the window has agreed to close (after a save of the unsaved work).
-  bool FCloseWithoutQuestion = false;
+  // Holds the remembered data-file name (FDataFileName), whether the plate changed and whether
+  // results are shown.
+  TvMainTestState FTestState;
+  TNotice<>::TSubscription FPropertySubscription;
 
   TRibbon* FRibbon = nullptr;
   QWidget* PanelNoProp = nullptr;

@@ -43,7 +43,8 @@ protected:
     TRawdataContainer& plate = GetRawdataContainer();
     plate.OnChange = nullptr;
     plate.OnCellChange = nullptr;
-    plate.OnPropertyChange = nullptr;
+    // Every window of an earlier test left the property notice with its subscription.
+    ASSERT_EQ(plate.OnPropertyChange.ListenerCount(), 0u);
     plate.Clear();
     GetStdCalc().Clear();
     GetMaterialCalc().Clear();

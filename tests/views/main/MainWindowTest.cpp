@@ -282,6 +282,17 @@ TEST_F(MainWindowTest, UnsavedWorkIsSavedUnderAFreeNameAndTheWindowThenClosesWit
   EXPECT_EQ(reread.MatValues(5, 0), QStringLiteral("2.100"));
 }
 
+TEST_F(MainWindowTest, FreshResultsAfterKeepingTheUnsavedTestAreAskedForAgain)
+{
+  CalculatedPlate();
+  const QString folder = Path(QStringLiteral("data"));
+  QDir().mkpath(folder);
+  ASSERT_FALSE(W->SaveUnsavedWork(folder).isEmpty());
+  ASSERT_FALSE(W->HasUnsavedWork());
+  Calc();
+  EXPECT_TRUE(W->HasUnsavedWork()) << "the kept file does not hold the new results";
+}
+
 TEST_F(MainWindowTest, SavingUnsavedWorkIntoAFolderThatCannotBeWrittenRaises)
 {
   PasteValid();

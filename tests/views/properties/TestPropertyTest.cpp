@@ -52,13 +52,14 @@ class TestPropertyTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    FModel.OnPropertyChange = [this] { ++FPropertyChanges; };
+    FPropertySubscription = FModel.OnPropertyChange.Subscribe([this] { ++FPropertyChanges; });
   }
 
   ScriptedSeams FSeams;
   TFormatSettingsScope FFormat{TFormatSettings{u'.', u'/', QStringLiteral("dd/MM/yyyy")}};
   TRawdataContainer FModel;
   int FPropertyChanges = 0;
+  TNotice<>::TSubscription FPropertySubscription;
 };
 
 // The confirm button of both views follows the three texts only: a blank counts as a text.
@@ -239,7 +240,7 @@ TEST_F(TestPropertyTest, DialogEndsWithOkOnlyWhenTheTextsAreThere)
   for (const TDialogCase& k : cases) {
     TRawdataContainer model;
     int changes = 0;
-    model.OnPropertyChange = [&] { ++changes; };
+    const auto subscription = model.OnPropertyChange.Subscribe([&] { ++changes; });
     bool started = false;
     bool ended = false;
     FSeams.ModalSteps.push_back([&](QDialog& AHost, TvForm& AView) {
