@@ -417,8 +417,10 @@ void TRibbonKeyTips::ShowBadges()
         const int iconBottom = box.top() + 3 + button->iconSize().height();
         at = QPoint(box.center().x() + 2, iconBottom - badge->height() + 2);
       } else if (button && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
-        // Small buttons: over the icon, clear of the label.
-        at = QPoint(box.left() + 2, box.center().y() - badge->height() / 2);
+        // Small buttons: ending at the icon's right edge (border and padding are 4 pixels), so
+        // that a wide badge reaches out to the left and never over the label's first letter.
+        const int iconRight = box.left() + 4 + button->iconSize().width();
+        at = QPoint(iconRight - badge->width(), box.center().y() - badge->height() / 2);
       } else {
         // Quick access: over the icon's lower right, within the row.
         at = QPoint(box.center().x() - 2, box.bottom() - badge->height() + 2);

@@ -16,6 +16,9 @@ namespace {
 const QColor cBackground(0xDF, 0xDF, 0xDF);
 constexpr int cGap = 12;          // pixels around and between pages
 constexpr int cThumbWidth = 110;  // pixels
+// Thumbnails are drawn this many times larger and then made small: a chart lays itself out for
+// the pixels it gets and would, at the thumbnail's size, keep its texts at screen size.
+constexpr int cThumbOversampling = 4;
 
 }  // namespace
 
@@ -140,7 +143,9 @@ void TvReportPreview::Show(std::shared_ptr<const TRptPreparedReport> AReport)
     return;
   }
   for (int i = 0; i < FReport->PageCount(); ++i) {
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(FReport->RenderPage(i, cThumbWidth))), QString::number(i + 1));
+    const QImage large = FReport->RenderPage(i, cThumbWidth * cThumbOversampling);
+    const QPixmap thumb = QPixmap::fromImage(large.scaledToWidth(cThumbWidth, Qt::SmoothTransformation));
+    auto* item = new QListWidgetItem(QIcon(thumb), QString::number(i + 1));
     FThumbnails->addItem(item);
   }
   static_cast<QStackedLayout*>(FMessage->parentWidget()->layout())->setCurrentWidget(FScroll);

@@ -10,6 +10,7 @@
 #include "v.rawdata.grid.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -594,6 +595,44 @@ TEST_F(RibbonKeyTips, ADisabledCommandShowsItsTipButDoesNotRun)
   // Keys without a badge do nothing while the badges show.
   Type(QStringLiteral("Q"));
   EXPECT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon);
+}
+
+// A badge beside a small button's label must leave the label readable from its first letter.
+TEST_F(RibbonKeyTips, TheBadgesOfSmallButtonsLeaveTheirLabelsUncovered)
+{
+  for (bool german : {false, true}) {
+    SCOPED_TRACE(german ? "German" : "English");
+    if (german)
+      German();
+    int small = 0;
+    for (TRibbonButton* button : W->Ribbon()->CurrentTabButtons()) {
+      if (button->toolButtonStyle() != Qt::ToolButtonTextBesideIcon || button->KeyTip().isEmpty())
+        continue;
+      ++small;
+      // The label's first column: the first dark column right of the icon.
+      const QImage picture = button->grab().toImage();
+      int labelLeft = -1;
+      for (int x = 4 + button->iconSize().width(); x < picture.width() && labelLeft < 0; ++x)
+        for (int y = 0; y < picture.height(); ++y)
+          if (qGray(picture.pixel(x, y)) < 170) {
+            labelLeft = x;
+            break;
+          }
+      ASSERT_GE(labelLeft, 0) << button->objectName().toStdString() << " shows no label";
+      Type(QStringLiteral("Alt"));
+      ASSERT_EQ(Tips().Level(), TRibbonKeyTips::TLevel::Ribbon);
+      const QLabel* badge = nullptr;
+      for (const QLabel* label : W->Ribbon()->findChildren<QLabel*>(QStringLiteral("KeyTip")))
+        if (label->isVisible() && label->text() == button->KeyTip())
+          badge = label;
+      ASSERT_NE(badge, nullptr) << button->objectName().toStdString();
+      const int badgeRight = badge->geometry().right() - button->mapTo(W->Ribbon(), QPoint(0, 0)).x();
+      EXPECT_LT(badgeRight, labelLeft) << button->objectName().toStdString() << " \"" << button->text().toStdString()
+                                       << "\": the badge " << badge->text().toStdString() << " covers its label";
+      Type(QStringLiteral("Esc"));
+    }
+    EXPECT_EQ(small, 3) << "Load, Save and View Names";
+  }
 }
 
 TEST_F(MainWindowTest, TheApplicationMenuShowsAccessLettersAndShortcuts)

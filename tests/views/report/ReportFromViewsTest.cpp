@@ -4,10 +4,14 @@
 #include "ReportPlateFixture.h"
 #include "ScriptedSeams.h"
 #include "v.report.h"
+#include "v.report.preview.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -87,4 +91,29 @@ TEST(ReportFromViews, TenColumnThreeTubePlateAndTheSubjectsOwnTubes)
   ASSERT_EQ(values.size(), 3);
   EXPECT_TRUE(text.contains(QRegularExpression(values.join(QStringLiteral("\\s+"))))) << text.toStdString();
   EXPECT_TRUE(text.contains(plate.Plate.IDArray()[5]));
+}
+
+// A thumbnail is its page made small: the chart of the pictures page keeps its proportions
+// instead of being laid out anew at the thumbnail's few pixels.
+TEST(ReportFromViews, ThePicturesPagesThumbnailIsThePageScaledDown)
+{
+  ScriptedSeams seams;
+  TReportPlate plate(cmNil_Antigen);
+  QTemporaryDir dir;
+  TvReport report(TvReport::MakeSource(*plate.Grid, *plate.Std, *plate.Mtrl, plate.Plate, plate.MaterialCalc,
+                                       plate.StdCalc, nullptr),
+                  TvReportSettings{dir.path(), QStringLiteral("YYYYMMDD")});
+  report.CheckImgPrint->click();
+  const int last = report.Prepared()->PageCount() - 1;
+  ASSERT_EQ(report.frxPreview->Thumbnails()->count(), last + 1);
+  QListWidget* thumbs = report.frxPreview->Thumbnails();
+  const QImage thumb = thumbs->item(last)->icon().pixmap(thumbs->iconSize()).toImage();
+  ASSERT_FALSE(thumb.isNull());
+  const QImage page = report.Prepared()->RenderPage(last, 8 * thumb.width())
+                          .scaled(thumb.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  double difference = 0;
+  for (int y = 0; y < thumb.height(); ++y)
+    for (int x = 0; x < thumb.width(); ++x)
+      difference += std::abs(qGray(thumb.pixel(x, y)) - qGray(page.pixel(x, y)));
+  EXPECT_LT(difference / (thumb.width() * thumb.height()), 4.0) << "mean grey difference per pixel";
 }
