@@ -8,6 +8,7 @@
 #include "m.rawdata.container.h"
 #include "mAssert.h"
 #include "mGridHelper.h"
+#include "mvw.vCommandGuard.h"
 
 #include <QFont>
 #include <QHeaderView>
@@ -126,6 +127,13 @@ void TvMtrlResult::RetranslateUi()
   // values follows the language.
   if (FHasResult && FWithoutCurve)
     LabelResult->setText(tr("No standard curve: the subjects are neither converted nor interpreted."));
+  // A language change may change the decimal separator: the shown values are written again from
+  // the calculation, as the plate's are, so one screen never mixes two separators.
+  if (FHasResult && !FWithoutCurve)
+    GuardedRun(this, [this] {
+      FillGrid();
+      FitColumns(0);
+    });
 }
 
 void TvMtrlResult::SetCell(int c, int r, const QString& AText)

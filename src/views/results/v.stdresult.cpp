@@ -175,6 +175,13 @@ void TvStdResult::RetranslateUi()
   Label3->setText(tr("Slope:"));
   Label4->setText(tr("Correlation Coefficient:"));
   SetStdChartTitle(PartsOf(FChart, FSeriesStd, FSeriesFormula), tr("Calculated Plots:"));
+  // A language change may change the decimal separator: the shown figures are written again from
+  // the calculation, as the plate's are.
+  if (FHasResult) {
+    LabelResult->setText(FI18n ? FI18n->StdResult(FValid) : QString());
+    FillEdits();
+    FillGrid();
+  }
 }
 
 void TvStdResult::resizeEvent(QResizeEvent* AEvent)

@@ -459,6 +459,27 @@ TEST_F(MainWindowTest, NumbersFollowTheDecimalSeparatorInForce)
   EXPECT_EQ(GetStdCalc().Means(), means);
 }
 
+// Results on screen follow a change of the decimal separator as the plate does.
+TEST_F(MainWindowTest, ShownResultsFollowTheDecimalSeparatorInForce)
+{
+  CalculatedPlate(true);
+  ASSERT_TRUE(W->MtrlResult()->HasResult());
+  const QString intercept = W->StdResult()->Intercept();
+  const QString mean = W->StdResult()->Cells(2, 1);
+  const QString subject = W->MtrlResult()->Cells(1, 1);
+  ASSERT_TRUE(intercept.contains(u'.') && mean.contains(u'.') && subject.contains(u'.'))
+      << intercept.toStdString() << " " << mean.toStdString() << " " << subject.toStdString();
+  TFormatSettings settings = FormatSettings();
+  settings.DecimalSeparator = u',';
+  SetFormatSettings(settings);
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(W.get(), &change);
+  EXPECT_EQ(W->StdResult()->Intercept(), QString(intercept).replace(u'.', u','));
+  EXPECT_EQ(W->StdResult()->Cells(2, 1), QString(mean).replace(u'.', u','));
+  EXPECT_EQ(W->MtrlResult()->Cells(1, 1), QString(subject).replace(u'.', u','));
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+}
+
 TEST_F(MainWindowTest, ValidStandardsPrintThroughTheReportWindow)
 {
   CalculatedPlate(true);
