@@ -38,6 +38,8 @@ public:
   // Whether the object may grow with its content when its band stretches.
   virtual bool CanGrow() const { return false; }
   virtual void Paint(QPainter& APainter, const QRectF& ARect, const TRptPaintContext& AContext) const = 0;
+  // Drops what was laid out only to paint faster; the next paint lays it out again the same.
+  virtual void ReleaseLayout() const {}
 
   QRectF Bounds() const { return QRectF(Left, Top, Width, Height); }
 
@@ -71,6 +73,7 @@ public:
   double NeededHeight() const override;
   bool CanGrow() const override { return Stretch; }
   void Paint(QPainter& APainter, const QRectF& ARect, const TRptPaintContext& AContext) const override;
+  void ReleaseLayout() const override { FDocument.reset(); }
 
   // The text after substitution (page tokens stay until painting).
   const QString& ResolvedText() const { return FResolved; }

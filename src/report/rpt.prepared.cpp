@@ -86,6 +86,12 @@ QImage TRptPreparedReport::RenderPage(int AIndex, int AWidth) const
   return image;
 }
 
+void TRptPreparedReport::ReleaseLayouts(int AIndex) const
+{
+  for (const TRptPreparedItem& item : Page(AIndex).Items)
+    item.Object->ReleaseLayout();
+}
+
 QStringList TRptPreparedReport::PageTexts(int AIndex) const
 {
   const TRptPaintContext context{AIndex + 1, PageCount()};

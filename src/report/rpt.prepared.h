@@ -50,6 +50,9 @@ public:
   void PaintPage(QPainter& APainter, int AIndex, double AScale) const;
   // Page AIndex as an image of AWidth pixels (white paper).
   QImage RenderPage(int AIndex, int AWidth) const;
+  // Drops the rich text layouts the objects of page AIndex keep (several kilobytes each); painting
+  // the page again makes them anew.
+  void ReleaseLayouts(int AIndex) const;
   // The text of the memos on page AIndex, top to bottom, as printed (for checks and search).
   QStringList PageTexts(int AIndex) const;
   // The prepared items named AName on page AIndex.

@@ -323,6 +323,27 @@ TEST(ReportPaint, RenderedPageShowsInk)
   EXPECT_GT(dark, 50);
 }
 
+TEST(ReportPaint, APageWhoseLayoutsWereReleasedPaintsAndReadsAsBefore)
+{
+  TSmallReport small(3);
+  auto rich = Memo(QStringLiteral("Rich"), QStringLiteral("<b>Row</b> [Row]<br><i>second line</i> of some length"), 220, 0, 120, 20);
+  rich->AllowHtml = true;
+  rich->Stretch = true;
+  small.Master->Stretch = true;
+  small.Master->Add(std::move(rich));
+  const TRptPreparedReport prepared = small.Report.Prepare();
+  const QImage thumbnail = prepared.RenderPage(0, 110);
+  const QImage large = prepared.RenderPage(0, 900);
+  const QStringList texts = prepared.PageTexts(0);
+  prepared.ReleaseLayouts(0);
+  EXPECT_EQ(prepared.PageTexts(0), texts);
+  prepared.ReleaseLayouts(0);
+  EXPECT_EQ(prepared.RenderPage(0, 110), thumbnail);
+  prepared.ReleaseLayouts(0);
+  EXPECT_EQ(prepared.RenderPage(0, 900), large);
+  EXPECT_TRUE(texts.contains(QStringLiteral("Row 2\nsecond line of some length"))) << texts.join(u'|').toStdString();
+}
+
 TEST(ReportPaint, PlainTextWrapsInsideItsBoxAndATextTooLongForItsLinesEndsInAnEllipsis)
 {
   struct TCase {

@@ -41,9 +41,9 @@ namespace {
 // The longest PDF name before ".pdf", in bytes, so that a long subject ID still gives a file.
 constexpr qsizetype MaxPdfNameBytes = 200 + 4;
 // Threads that write individual PDFs side by side, the GUI thread included. Each holds its own
-// font engines and mapped font files (about 2 MB at the peak): three write the 44 PDFs of a full
-// plate within half a second, where eight would cost 10 MB more.
-constexpr int MaxPdfThreads = 3;
+// font engines and mapped font files (about 2 MB at the peak): four write the 44 PDFs of a full
+// plate in about 0.4 s (three need close to half a second), where eight would cost 8 MB more.
+constexpr int MaxPdfThreads = 4;
 
 QLabel* Heading(QWidget* AParent, const char* AName)
 {

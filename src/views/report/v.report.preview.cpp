@@ -142,11 +142,15 @@ void TvReportPreview::Show(std::shared_ptr<const TRptPreparedReport> AReport)
     Clear();
     return;
   }
+  // Each page's rich text layouts are dropped once its thumbnail is drawn: kept for all 44 pages
+  // of an individual report they held over 10 MB while its PDFs were written. Only the pages the
+  // view paints lay theirs out again.
   for (int i = 0; i < FReport->PageCount(); ++i) {
     const QImage large = FReport->RenderPage(i, cThumbWidth * cThumbOversampling);
     const QPixmap thumb = QPixmap::fromImage(large.scaledToWidth(cThumbWidth, Qt::SmoothTransformation));
     auto* item = new QListWidgetItem(QIcon(thumb), QString::number(i + 1));
     FThumbnails->addItem(item);
+    FReport->ReleaseLayouts(i);
   }
   static_cast<QStackedLayout*>(FMessage->parentWidget()->layout())->setCurrentWidget(FScroll);
   FPages->SetReport(FReport);
