@@ -866,6 +866,10 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No PDF could be written.</source>
+        <translation>Es konnte kein PDF geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>TvStartup</name>

@@ -5,6 +5,7 @@
 #include "Format.h"
 #include "mAssert.h"
 #include "mExceptions.h"
+#include "m.rawdata.containers.h"
 
 #include <QCoreApplication>
 
@@ -116,7 +117,7 @@ void TStdCalc::CheckReplicateSets() const
     const QString setNo = QString::number(i + 1);
     const QString first = WellOf(i, 0);
     for (std::size_t k = 0; k < cLevelCount; ++k) {
-      const QString level = QStringLiteral("S") + QString::number(k);
+      const QString level = TMaterialTextDic::LabelOf(btStandard, 0, static_cast<int>(k));
       if (k >= set.size()) {
         if (first.isEmpty())
           throw ELogical(QCoreApplication::translate("Model", "Standard set %1, %2: the value is missing.").arg(setNo, level));
@@ -210,7 +211,7 @@ bool TStdCalc::Execute()
   FLineFitted = fitted && FiniteLine(*FChartFormula) && FiniteLine(*FFormula);
   // Without both lines, or with a value that is not finite, the standards cannot be valid.
   // R has no tolerance: 0.98 fails.
-  if (!fitted || !AllFinite(spreads) || !(FChartFormula->CorrelCoef() > 0.98)) {
+  if (!FLineFitted || !AllFinite(spreads) || !(FChartFormula->CorrelCoef() > 0.98)) {
     FErCode.Include(ceCorrCofLow);
     return false;
   }

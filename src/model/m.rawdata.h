@@ -31,11 +31,11 @@ struct TMatPoint {
   auto operator<=>(const TMatPoint&) const = default;
 };
 
-// One well.
 // AText with the decimal separator ATo in place of AFrom when it is a number under AFrom; any other
 // text, or the same or an unknown (null) separator, leaves it as it is.
 QString NumberTextWithSeparator(const QString& AText, QChar AFrom, QChar ATo);
 
+// One well.
 struct TCellPoint {
   int FIdx = -1; // number within its section; nothing reads it back
   int Col = 0;

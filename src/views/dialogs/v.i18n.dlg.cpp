@@ -83,7 +83,7 @@ void TvI18nDlg::Open(QWidget* AOwner)
 void TvI18nDlg::RetranslateUi()
 {
   setWindowTitle(ProgramDisplayName());
-  FLabelModuleName->setText(QStringLiteral("Tessaly"));
+  FLabelModuleName->setText(ProgramDisplayName());
   FLabelI18nDesc->setText(tr("Please select the following options:"));
   FButtonOk->setText(tr("&OK"));
 }

@@ -11,6 +11,7 @@
 #include "SaveFile.h"
 #include "mvw.vCommandGuard.h"
 #include "mvw.vSeams.h"
+#include "CodeSiteLogger.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -433,14 +434,12 @@ QString TvReport::PdfDateText(const QString& ADateFmt, const QDateTime& AMoment)
 QString TvReport::ReservePdfFile(const QString& AFileName) const
 {
   const QString folder = QDir(FSettings.PdfFolder).canonicalPath();
-  const QString fitted = FitFileName(AFileName, MaxPdfNameBytes);
-  if (fitted.isEmpty())
-    throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(AFileName)));
+  const QString noName = tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(AFileName));
   // Another program may take the free name between the look-up and the creation: look again.
   for (int attempt = 0; attempt < 10; ++attempt) {
-    const QString name = MakeUniqueFileName(fitted, MaxPdfNameBytes);
+    const QString name = MakeUniqueFileName(AFileName, MaxPdfNameBytes);
     if (name.isEmpty())
-      throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(fitted)));
+      throw ERptError(noName);
     if (QFileInfo(name).absoluteDir().canonicalPath() != folder)
       throw ERptError(tr("The file %1 would lie outside the PDF folder.").arg(QDir::toNativeSeparators(name)));
     QFile file(name);
@@ -449,22 +448,26 @@ QString TvReport::ReservePdfFile(const QString& AFileName) const
     if (!QFileInfo::exists(name))
       throw ERptError(tr("Cannot create the file %1: %2").arg(QDir::toNativeSeparators(name), file.errorString()));
   }
-  throw ERptError(tr("No free file name could be made for %1.").arg(QDir::toNativeSeparators(fitted)));
+  throw ERptError(noName);
 }
 
-EPdfFailures::EPdfFailures(std::vector<TFailure> AFailures)
-    : ERptError(Summary(AFailures) + u'\n' + Details(AFailures)), FFailures(std::move(AFailures))
+EPdfFailures::EPdfFailures(std::vector<TFailure> AFailures, int AWritten)
+    : ERptError(MakeSummary(AFailures, AWritten) + u'\n' + MakeDetails(AFailures)),
+      FFailures(std::move(AFailures)),
+      FSummary(MakeSummary(FFailures, AWritten)),
+      FDetails(MakeDetails(FFailures))
 {
 }
 
-QString EPdfFailures::Summary(const std::vector<TFailure>& AFailures)
+QString EPdfFailures::MakeSummary(const std::vector<TFailure>& AFailures, int AWritten)
 {
   // The box names a few subjects, each cut to a line; the full list is in the details.
   constexpr int shownNames = 5;
   constexpr int shownChars = 60;
   const int count = static_cast<int>(AFailures.size());
   QStringList lines;
-  lines << TvReport::tr("The PDF of %n subject(s) could not be written; the other PDFs were saved.", "", count);
+  lines << (AWritten > 0 ? TvReport::tr("The PDF of %n subject(s) could not be written; the other PDFs were saved.", "", count)
+                         : TvReport::tr("No PDF could be written."));
   for (int i = 0; i < std::min(count, shownNames); ++i) {
     const QString& id = AFailures[static_cast<std::size_t>(i)].SubjectID;
     lines << (id.size() > shownChars ? id.left(shownChars - 1) + QChar(0x2026) : id);
@@ -474,7 +477,7 @@ QString EPdfFailures::Summary(const std::vector<TFailure>& AFailures)
   return lines.join(u'\n');
 }
 
-QString EPdfFailures::Details(const std::vector<TFailure>& AFailures)
+QString EPdfFailures::MakeDetails(const std::vector<TFailure>& AFailures)
 {
   QStringList lines;
   for (const TFailure& failure : AFailures)
@@ -575,7 +578,7 @@ QStringList TvReport::SavePdf()
     failures.push_back({FSource.SubjectIDs.value(i), errors[i]});
   }
   if (!failures.empty())
-    throw EPdfFailures(std::move(failures));
+    throw EPdfFailures(std::move(failures), static_cast<int>(written.size()));
   return written;
 }
 
@@ -592,7 +595,9 @@ void TvReport::ButtonPDFClick()
       SavePdf();
     } catch (const EPdfFailures& e) {
       QApplication::restoreOverrideCursor();
-      Seams().DetailedErrorBox(this, EPdfFailures::Summary(e.Failures()), EPdfFailures::Details(e.Failures()));
+      // Shown in a box of its own, so logged here as every other error the guard shows.
+      CodeSite().SendError(e.Message());
+      Seams().DetailedErrorBox(this, e.Summary(), e.Details());
       return;
     } catch (...) {
       QApplication::restoreOverrideCursor();

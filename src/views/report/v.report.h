@@ -39,14 +39,20 @@ public:
     QString SubjectID;
     QString Reason;
   };
-  explicit EPdfFailures(std::vector<TFailure> AFailures);
+  // AWritten: how many of the other subjects' PDFs were written.
+  EPdfFailures(std::vector<TFailure> AFailures, int AWritten);
   const std::vector<TFailure>& Failures() const { return FFailures; }
   // A few lines naming the first subjects, for the box itself; the full list with the reasons.
-  static QString Summary(const std::vector<TFailure>& AFailures);
-  static QString Details(const std::vector<TFailure>& AFailures);
+  const QString& Summary() const { return FSummary; }
+  const QString& Details() const { return FDetails; }
 
 private:
+  static QString MakeSummary(const std::vector<TFailure>& AFailures, int AWritten);
+  static QString MakeDetails(const std::vector<TFailure>& AFailures);
+
   std::vector<TFailure> FFailures;
+  QString FSummary;
+  QString FDetails;
 };
 
 // A label that reports a click (the caption of a check box).

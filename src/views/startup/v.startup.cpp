@@ -121,7 +121,7 @@ TServices::~TServices()
 QStringList HomeProblems(const TsvcOption& AOption)
 {
   QStringList problems;
-  const QString log = QDir(StateFolder()).filePath(QStringLiteral("vantoga.log"));
+  const QString log = ErrorLogPath();
   QFile probe(log);
   if (!QDir().mkpath(StateFolder()) || !probe.open(QIODevice::Append | QIODevice::Text))
     problems << QCoreApplication::translate("TvStartup", "No log can be kept in %1.").arg(QDir::toNativeSeparators(StateFolder()));
@@ -265,6 +265,8 @@ QString StateFolder()
   return QDir(base).filePath(QStringLiteral("vantoga"));
 }
 
+QString ErrorLogPath() { return QDir(StateFolder()).filePath(QStringLiteral("vantoga.log")); }
+
 namespace {
 
 class TErrorLogSink : public TFileLogSink {
@@ -281,7 +283,7 @@ public:
 
 void InstallErrorLog()
 {
-  InstallLogSink(std::make_shared<TErrorLogSink>(QDir(StateFolder()).filePath(QStringLiteral("vantoga.log"))));
+  InstallLogSink(std::make_shared<TErrorLogSink>(ErrorLogPath()));
 }
 
 QString KeptFilesNote() { return QDir(StateFolder()).filePath(QStringLiteral("unsaved-work-kept")); }

@@ -105,6 +105,8 @@ QPalette LightPalette();
 
 // The user's folder for the log and the hand-over note ($XDG_STATE_HOME/vantoga).
 QString StateFolder();
+// The error log in it, which the program writes and the start checks it can write.
+QString ErrorLogPath();
 
 // Sends the errors of the logging kit to the log file in the state folder. Ordinary messages stay
 // unrecorded: the curve fitter logs every step, which would slow every Calculate.

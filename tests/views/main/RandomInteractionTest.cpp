@@ -351,6 +351,7 @@ protected:
       if (!GetStdCalc().HasResult() || !GetStdCalc().Valid())
         *error = QStringLiteral("the report window opened without valid standards");
       report->ComboReportType->setCurrentIndex(int(AStep.A % std::max(1, report->ComboReportType->count())));
+      report->ComboReportTypeClick();  // as the combo box's activation does
       if (AStep.B % 2 == 0) {
         try {
           *written << report->SavePdf();

@@ -72,7 +72,11 @@ QString FitFileName(const QString& AFileName, qsizetype AMaxNameBytes)
 
 QString MakeUniqueFileName(const QString& AFileName, qsizetype AMaxNameBytes)
 {
-  const TSplitName name(AFileName);
+  // A name longer than the limit is shortened first, so every name answered fits.
+  const QString fitted = FitFileName(AFileName, AMaxNameBytes);
+  if (fitted.isEmpty() && !AFileName.isEmpty())
+    return QString();
+  const TSplitName name(fitted);
   const QString joined = name.Join(name.FileName);
   if (name.FileName.isEmpty() || !IsTaken(joined))
     return joined;

@@ -11,7 +11,8 @@ inline constexpr qsizetype MaxFileNameBytes = 255;
 QString FitFileName(const QString& AFileName, qsizetype AMaxNameBytes = MaxFileNameBytes);
 
 // A name in the folder of AFileName that nothing occupies. A free name is returned as given
-// (the separator between folder and file name normalised). For a taken one the file name gets
+// (the separator between folder and file name normalised; shortened as FitFileName does when it
+// exceeds AMaxNameBytes). For a taken one the file name gets
 // " (2)", " (3)", ... before its extension ("run.pdf" -> "run (2).pdf"); the stem is shortened
 // when the name would exceed AMaxNameBytes. A name counts as taken when any entry is there: a
 // file, a folder, or a symbolic link (dangling ones too). Returns empty text when no free name

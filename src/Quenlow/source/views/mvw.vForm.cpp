@@ -1,5 +1,7 @@
 #include "mvw.vForm.h"
 
+#include "mvw.vCommandGuard.h"
+
 #include "mvw.vSeams.h"
 
 #include "CodeSiteLogger.h"
@@ -315,13 +317,7 @@ void TvForm::dropEvent(QDropEvent* AEvent)
   AEvent->acceptProposedAction();
   const QStringList files = DroppedFiles(AEvent->mimeData()->urls(), FDropDownFileExt);
   // A drop is an event of the window system: nothing may escape into the event loop.
-  try {
-    DropFiles(static_cast<int>(files.size()), files);
-  } catch (const Exception& e) {
-    CodeSite().SendError(e.Message());
-  } catch (const std::exception& e) {
-    CodeSite().SendError(QString::fromUtf8(e.what()));
-  }
+  GuardedRun(this, [&] { DropFiles(static_cast<int>(files.size()), files); });
 }
 
 void TvForm::PlaceOnParent(QWidget* ATarget)
