@@ -228,6 +228,7 @@ long_id="Long-$(printf 'x%.0s' $(seq 295))"
 long_file="$files/long-id.qdf"
 { printf '\xff\xfe'; iconv -f UTF-16 -t UTF-8 "$here/kit2_full_plate.qdf" |
     sed "s/^ID=ID 5\(\r\?\)\$/ID=$long_id\1/" | iconv -f UTF-8 -t UTF-16LE; } > "$long_file"
+iconv -f UTF-16 -t UTF-8 "$long_file" | grep -qF "ID=$long_id" || fail "the 300-character ID did not get into $long_file"
 click ActionOpen vMain
 answer_file_dialog "$long_file"
 no_message_box "after opening $long_file"

@@ -287,15 +287,13 @@ void TvMain::CreateComponents()
                                           "QTabBar::tab { padding: 3px 12px; }"));
   FPageTabs->addTab(RibbonMainIcon(QStringLiteral("ActionExportData"), false), QString());
   FPageTabs->addTab(RibbonMainIcon(QStringLiteral("ActionCalc"), false), QString());
-  connect(FPageTabs, &QTabBar::tabBarClicked, this, [this](int AIndex) {
+  const auto showPage = [this](int AIndex) {
     if (AIndex == pgData || AIndex == pgStdResult)
       SetCurrentPage(static_cast<TPage>(AIndex));
-  });
-  // A tab chosen with the keys or the wheel shows its page as a click does.
-  connect(FPageTabs, &QTabBar::currentChanged, this, [this](int AIndex) {
-    if (AIndex == pgData || AIndex == pgStdResult)
-      SetCurrentPage(static_cast<TPage>(AIndex));
-  });
+  };
+  // A click (also on the tab already chosen) and a tab chosen with the keys or the wheel.
+  connect(FPageTabs, &QTabBar::tabBarClicked, this, showPage);
+  connect(FPageTabs, &QTabBar::currentChanged, this, showPage);
   outer->addWidget(FPageTabs);
 
   // The status bar: four property fields, the version at the right.

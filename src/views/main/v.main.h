@@ -46,8 +46,6 @@ public:
   // returns the path; empty when there is nothing to save. Raises when the file cannot be written.
   // After it the window closes without a question, as after any save.
   QString SaveUnsavedWork(const QString& AFolder);
-  // Saved or not, changed or not, results or not.
-  const TvMainTestState& TestState() const { return FTestState; }
 
   // Widths of the side panels of the "Data" page when they open.
   static constexpr int PropertyPanelWidth = 217;

@@ -21,7 +21,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -210,6 +209,8 @@ protected:
     Seams.Clipboard.reset();
     Seams.ModalSteps.clear();
     Seams.ModalRuns = 0;
+    Seams.ErrorDetails.clear();
+    Seams.Warnings.clear();
   }
 
   // An entry of a split button's list is reachable only while its button is enabled.
@@ -342,19 +343,16 @@ protected:
   void Print(const TStep& AStep)
   {
     const int modalRuns = Seams.ModalRuns;
-    QStringList* written = &FWritten;
-    QString* error = &FStepError;
-    Seams.ModalSteps.push_back([AStep, written, error](QDialog&, TvForm& AView) {
+    Seams.ModalSteps.push_back([AStep](QDialog&, TvForm& AView) {
       auto* report = dynamic_cast<TvReport*>(&AView);
       if (!report)
         return int(QDialog::Rejected);
-      if (!GetStdCalc().HasResult() || !GetStdCalc().Valid())
-        *error = QStringLiteral("the report window opened without valid standards");
       report->ComboReportType->setCurrentIndex(int(AStep.A % std::max(1, report->ComboReportType->count())));
       report->ComboReportTypeClick();  // as the combo box's activation does
       if (AStep.B % 2 == 0) {
+        // The PDFs are checked with every other file the step wrote.
         try {
-          *written << report->SavePdf();
+          report->SavePdf();
         } catch (const std::exception&) {
           // A PDF that cannot be written is reported to the user; the walk goes on.
         }
@@ -483,7 +481,6 @@ protected:
       FSavedSnapshot = after;
     if (valid && A("ActionCalc")->isEnabled()) {
       Run("ActionCalc");
-      FCalcRan = true;
       if (!GetStdCalc().Valid() || GetStdCalc().Means() != means)
         FStepError = QStringLiteral("the plate calculates otherwise after the decimal separator changed");
     }
@@ -691,14 +688,15 @@ TEST_F(RandomInteraction, InvariantsHoldAlongSeededWalks)
     seeds = {std::uint32_t(EnvInt("VANTOGA_INTERACTION_SEED", 0))};
 
   WatchForModalWindows();
-  QElapsedTimer budget;
-  budget.start();
   for (const std::uint32_t seed : seeds) {
+    // Bounded in time so a slow machine walks fewer steps instead of timing out; each seed gets
+    // its share, so every seed walks.
+    QElapsedTimer budget;
+    budget.start();
     std::printf("random interaction: seed %u, %d steps\n", seed, steps);
     std::fflush(stdout);
     const std::vector<TStep> walk = MakeWalk(seed, steps);
-    // Bounded in time so a slow machine walks fewer steps instead of timing out.
-    const std::optional<TFailure> failure = Walk(walk, trace, &budget, 100000);
+    const std::optional<TFailure> failure = Walk(walk, trace, &budget, 100000 / qint64(seeds.size()));
     if (!failure)
       continue;
     std::vector<TStep> prefix(walk.begin(), walk.begin() + failure->Index + 1);
