@@ -58,13 +58,13 @@ bool TNamedLock::TryLock()
   return true;
 }
 
-bool TNamedLock::TryLockFor(int AMilliseconds)
+bool TNamedLock::TryLockFor(int AMilliseconds, const std::function<bool()>& AGiveUp)
 {
   constexpr int step = 20;
   for (int waited = 0;; waited += step) {
     if (TryLock())
       return true;
-    if (!FError.isEmpty() || waited >= AMilliseconds)
+    if (!FError.isEmpty() || waited >= AMilliseconds || (AGiveUp && AGiveUp()))
       return false;
     QThread::msleep(step);
   }

@@ -4,6 +4,8 @@
 // holder ends, however it ends, so a crashed holder never blocks the next start.
 #include <QString>
 
+#include <functional>
+
 class TNamedLock {
 public:
   // AName is a plain file name ("vantoga_mutex"); a name with a "/" cannot be locked.
@@ -14,8 +16,9 @@ public:
 
   // Takes the lock when nobody holds it; false when another holder has it or it cannot be made.
   bool TryLock();
-  // Tries again for up to AMilliseconds (a former holder that was asked to end may need a moment).
-  bool TryLockFor(int AMilliseconds);
+  // Tries again for up to AMilliseconds (a former holder that was asked to end may need a moment);
+  // stops early once AGiveUp, when given, answers true.
+  bool TryLockFor(int AMilliseconds, const std::function<bool()>& AGiveUp = {});
   void Unlock();
 
   bool IsLocked() const { return FFd >= 0; }

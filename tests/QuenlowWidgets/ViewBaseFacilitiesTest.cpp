@@ -2,6 +2,7 @@
 // and placing a view by its parent.
 #include "Exceptions.h"
 #include "mvw.vForm.h"
+#include "ScriptedSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,14 @@ public:
   QList<std::pair<int, QStringList>> Drops;
 
   void DropFiles(int ACount, const QStringList& AFiles) override { Drops.append({ACount, AFiles}); }
+};
+
+class TvFailingDropView : public TvForm {
+  Q_OBJECT
+
+public:
+  using TvForm::TvForm;
+  void DropFiles(int, const QStringList& AFiles) override { throw Exception(QStringLiteral("Cannot open ") + AFiles.value(0)); }
 };
 
 }  // namespace
@@ -210,6 +219,22 @@ TEST(ViewDroppedFiles, PassesTheLocalFilesOfTheExtensionSortedToDropFiles)
     EXPECT_EQ(view.Drops[0].first, c.Expected.size());
     EXPECT_EQ(view.Drops[0].second, c.Expected);
   }
+}
+
+// A drop arrives from the window system: a failure shows the standard error box and goes no
+// further.
+TEST(ViewDroppedFiles, AFailingDropIsShownInTheErrorBox)
+{
+  ScriptedSeams seams;
+  TvFailingDropView view;
+  view.SetEnableDropdownFiles(true);
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/data/a.qdf"))});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &drop);
+  EXPECT_EQ(seams.Errors, QStringList{QStringLiteral("Cannot open /data/a.qdf")});
 }
 
 TEST(ViewDroppedFiles, AViewThatDoesNotAcceptDropsIgnoresThem)

@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QThread>
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <QStyle>
@@ -225,14 +224,8 @@ bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs)
   // Only what the instances note from now on counts.
   TakeWorkNotKept();
   KillOtherInstances(AExeName, true);
-  constexpr int step = 20;
-  for (int waited = 0;; waited += step) {
-    if (ALock.TryLock())
-      return true;
-    if (!ALock.ErrorString().isEmpty() || waited >= AWaitMs || AnyWorkNotKept())
-      return false;
-    QThread::msleep(step);
-  }
+  // An older instance that notes it keeps its test will not let go of the lock: stop waiting.
+  return ALock.TryLockFor(AWaitMs, [] { return AnyWorkNotKept(); });
 }
 
 QPalette LightPalette()

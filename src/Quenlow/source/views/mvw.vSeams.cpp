@@ -18,22 +18,12 @@ QString& BoxTitleHolder()
   return title;
 }
 
-void RealErrorBox(QWidget* AParent, const QString& AMessage)
+// A box with one OK button; the details, when there are any, in its scrolling details field.
+void RunOkBox(QMessageBox::Icon AIcon, QWidget* AParent, const QString& AMessage, const QString& ADetails = QString())
 {
-  QMessageBox box(QMessageBox::Critical, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
-  box.exec();
-}
-
-void RealDetailedErrorBox(QWidget* AParent, const QString& AMessage, const QString& ADetails)
-{
-  QMessageBox box(QMessageBox::Critical, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
-  box.setDetailedText(ADetails);
-  box.exec();
-}
-
-void RealWarningBox(QWidget* AParent, const QString& AMessage)
-{
-  QMessageBox box(QMessageBox::Warning, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
+  QMessageBox box(AIcon, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
+  if (!ADetails.isEmpty())
+    box.setDetailedText(ADetails);
   box.exec();
 }
 
@@ -43,12 +33,6 @@ bool RealYesNoBox(QWidget* AParent, const QString& AMessage, bool ADefaultYes)
   box.setDefaultButton(ADefaultYes ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
-}
-
-void RealInfoBox(QWidget* AParent, const QString& AMessage)
-{
-  QMessageBox box(QMessageBox::Information, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
-  box.exec();
 }
 
 QString RunFileDialog(QWidget* AParent, const TvFileRequest& ARequest, QFileDialog::AcceptMode AMode)
@@ -92,11 +76,13 @@ void PrepareFileDialog(QFileDialog& ADialog, const TvFileRequest& ARequest)
 TvSeams RealSeams()
 {
   TvSeams seams;
-  seams.ErrorBox = RealErrorBox;
-  seams.DetailedErrorBox = RealDetailedErrorBox;
-  seams.WarningBox = RealWarningBox;
+  seams.ErrorBox = [](QWidget* AParent, const QString& AMessage) { RunOkBox(QMessageBox::Critical, AParent, AMessage); };
+  seams.DetailedErrorBox = [](QWidget* AParent, const QString& AMessage, const QString& ADetails) {
+    RunOkBox(QMessageBox::Critical, AParent, AMessage, ADetails);
+  };
+  seams.WarningBox = [](QWidget* AParent, const QString& AMessage) { RunOkBox(QMessageBox::Warning, AParent, AMessage); };
   seams.YesNoBox = RealYesNoBox;
-  seams.InfoBox = RealInfoBox;
+  seams.InfoBox = [](QWidget* AParent, const QString& AMessage) { RunOkBox(QMessageBox::Information, AParent, AMessage); };
   seams.OpenFileName = [](QWidget* AParent, const TvFileRequest& ARequest) {
     return RunFileDialog(AParent, ARequest, QFileDialog::AcceptOpen);
   };
