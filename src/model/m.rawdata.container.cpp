@@ -39,13 +39,12 @@ bool TRawdataContainer::AssignFmtSet(const TFormatSettings& AValue)
   bool changed = false;
   for (int r = 0; r < PlateRows; ++r)
     for (int c = 0; c < PlateCols; ++c)
-      if (TSectionCellContainer* container = WellContainer(c, r)) {
+      if (const TSectionCellContainer* container = WellContainer(c, r)) {
         const QString value = container->MatValues(c, r);
         const QString text = NumberTextWithSeparator(value, former, FNumberSeparator);
         if (text == value)
           continue;
-        FSeed.SetMats(c, r, text);
-        container->SetMatValues(c, r, text);
+        WriteMatValue(c, r, text);
         changed = true;
       }
   return changed;
@@ -186,6 +185,11 @@ const TSectionCellContainer* TRawdataContainer::WellContainerOf(const TPlateStat
   return WellContainerIn(AState.FBlockTypes, AState.FRawData, AState.FStds, AState.FMtrls, c, r);
 }
 
+TSectionCellContainer* TRawdataContainer::WellContainerOf(TPlateState& AState, int c, int r)
+{
+  return const_cast<TSectionCellContainer*>(WellContainerOf(std::as_const(AState), c, r));
+}
+
 TSectionCellContainer* TRawdataContainer::WellContainer(int c, int r)
 {
   return const_cast<TSectionCellContainer*>(std::as_const(*this).WellContainer(c, r));
@@ -259,6 +263,12 @@ void TRawdataContainer::SetMatValues(int c, int r, const QString& Value)
 {
   if (!HasData())
     return;
+  WriteMatValue(c, r, Value);
+  DoCellChange(c, r);
+}
+
+void TRawdataContainer::WriteMatValue(int c, int r, const QString& Value)
+{
   const bool rowExists = r >= 0 && r < FSeed.Count();
   const QString formerRow = rowExists ? FSeed.Strings(r) : QString();
   // A column the row lacks fails here, before anything changes.
@@ -273,7 +283,6 @@ void TRawdataContainer::SetMatValues(int c, int r, const QString& Value)
       FSeed.SetStrings(r, formerRow);
     throw;
   }
-  DoCellChange(c, r);
 }
 
 void TRawdataContainer::SetMatIDs(int c, int r, const QString& Value)

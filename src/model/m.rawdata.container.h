@@ -213,10 +213,13 @@ private:
   // a well.
   const TSectionCellContainer* WellContainer(int c, int r) const;
   static const TSectionCellContainer* WellContainerOf(const TPlateState& AState, int c, int r);
+  static TSectionCellContainer* WellContainerOf(TPlateState& AState, int c, int r);
   TSectionCellContainer* WellContainer(int c, int r);
 
   void DoChange();
   void DoCellChange(int c, int r);
+  // Writes a well's value into the plate text and its container, both or neither; no notice.
+  void WriteMatValue(int c, int r, const QString& Value);
   void DoPropertyChange();
 
   TGeneralInfo FProperties;

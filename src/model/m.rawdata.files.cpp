@@ -334,11 +334,11 @@ void TRawdataContainer::LoadFromFile(const QString& AFileName)
     for (int r = 0; r < PlateRows; ++r) {
       QStringList values;
       for (int c = 0; c < PlateCols; ++c)
-        if (const TSectionCellContainer* well = WellContainerOf(next, c, r)) {
+        if (TSectionCellContainer* well = WellContainerOf(next, c, r)) {
           const QString value = well->MatValues(c, r);
           const QString text = NumberTextWithSeparator(value, fileSeparator, separator);
           if (text != value)
-            const_cast<TSectionCellContainer*>(well)->SetMatValues(c, r, text);
+            well->SetMatValues(c, r, text);
           values.append(text);
         }
       next.FSeed.AddValues(values);
