@@ -36,6 +36,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -1031,22 +1032,26 @@ protected:
     QString Message;
   };
 
-  // Runs the steps on a fresh window; the first step after which an invariant fails, if any.
-  std::optional<TFailure> Walk(const std::vector<TStep>& ASteps, bool ATrace, QElapsedTimer* ABudget = nullptr,
-                               qint64 ABudgetMs = 0)
+  // Runs the steps on a fresh window until ABudget has run ABudgetMs; the first step after which
+  // an invariant fails, if any. AReport prints how far the walk got and what it went through, so a
+  // walk that never gets anywhere shows.
+  std::optional<TFailure> Walk(const std::vector<TStep>& ASteps, bool ATrace, const QElapsedTimer& ABudget,
+                               qint64 ABudgetMs, bool AReport)
   {
     Restart();
     const auto report = [&](int AWalked) {
-      if (!ABudget || AWalked == 0)  // only what the full walk reached, so a walk that never gets anywhere shows
+      if (!AReport || AWalked == 0)
         return;
-      std::printf("  %d steps: results in %d%% of them, the layout editor open in %d%%; %d files written, %d messages\n",
-                  AWalked, 100 * FStepsWithResults / AWalked, 100 * FStepsInLayoutEditor / AWalked, int(FWritten.size()),
-                  int(Seams.Boxes.size()));
+      std::printf("  %d steps in %.1f s: results in %d%% of them, the layout editor open in %d%%; %d files written, %d messages\n",
+                  AWalked, double(ABudget.elapsed()) / 1000, 100 * FStepsWithResults / AWalked, 100 * FStepsInLayoutEditor / AWalked,
+                  int(FWritten.size()), int(Seams.Boxes.size()));
       std::fflush(stdout);
     };
     for (int i = 0; i < int(ASteps.size()); ++i) {
-      if (ABudget && ABudget->elapsed() > ABudgetMs) {
-        std::printf("  time is up after %d steps\n", i);
+      FWalked = i;
+      if (ABudget.elapsed() > ABudgetMs) {
+        if (AReport)
+          std::printf("  time is up after %d steps\n", i);
         report(i);
         break;
       }
@@ -1079,8 +1084,10 @@ protected:
         ++FStepsWithResults;
       if (W->FmtPanelShown())
         ++FStepsInLayoutEditor;
-      if (i + 1 == int(ASteps.size()))
+      if (i + 1 == int(ASteps.size())) {
+        FWalked = i + 1;
         report(i + 1);
+      }
     }
     return std::nullopt;
   }
@@ -1109,7 +1116,7 @@ protected:
         std::vector<TStep> shorter = ASteps;
         const std::size_t end = std::min(start + chunk, ASteps.size() - 1);  // the failing step stays
         shorter.erase(shorter.begin() + std::ptrdiff_t(start), shorter.begin() + std::ptrdiff_t(end));
-        const std::optional<TFailure> failure = Walk(shorter, false);
+        const std::optional<TFailure> failure = Walk(shorter, false, budget, ABudgetMs, false);
         if (failure && SameFailure(failure->Message, AMessage)) {
           shorter.resize(std::size_t(failure->Index) + 1);
           ASteps = std::move(shorter);
@@ -1147,6 +1154,7 @@ protected:
   int FFileCount = 0;
   int FStepsWithResults = 0;
   int FStepsInLayoutEditor = 0;
+  int FWalked = 0;  // steps the last walk went through
   QString FStepError;
 
   // What the seams were asked; the checked commands read theirs from FEventMark on.
@@ -1204,7 +1212,9 @@ TEST_F(RandomInteraction, InvariantsHoldAlongSeededWalks)
     if (qEnvironmentVariableIsSet("VANTOGA_INTERACTION_PROFILE"))
       FProfile = ProfileNamed(qEnvironmentVariable("VANTOGA_INTERACTION_PROFILE"));
     WatchForModalWindows();
-    const std::optional<TFailure> failure = Walk(replay, true);
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<TFailure> failure = Walk(replay, true, clock, std::numeric_limits<qint64>::max(), true);
     if (failure)
       ADD_FAILURE() << "step " << failure->Index << ": " << failure->Message.toStdString();
     return;
@@ -1241,9 +1251,10 @@ TEST_F(RandomInteraction, InvariantsHoldAlongSeededWalks)
     std::printf("random interaction: seed %u, %d steps, profile %s\n", run.Seed, count, run.Profile->Name);
     std::fflush(stdout);
     const std::vector<TStep> walk = MakeWalk(*run.Profile, run.Seed, count);
-    const std::optional<TFailure> failure = Walk(walk, trace, &budget, walkingMs * count / std::max<qint64>(1, totalSteps));
+    const qint64 share = walkingMs * count / std::max<qint64>(1, totalSteps);
+    const std::optional<TFailure> failure = Walk(walk, trace, budget, share, true);
     if (!failure) {
-      if (budget.elapsed() > walkingMs * count / std::max<qint64>(1, totalSteps) && run.MinSteps > 0)
+      if (FWalked < run.MinSteps)
         std::printf("  seed %u did not reach the %d steps it needs to find its fault\n", run.Seed, run.MinSteps);
       continue;
     }
