@@ -203,6 +203,7 @@ void TRawdataGrid::mousePressEvent(QMouseEvent* AEvent)
   // A click elsewhere ends the edit as Enter does: a refused text keeps the editor open, and the
   // click goes nowhere.
   if (FEditor && !CommitEdit()) {
+    FPressed = false;
     AEvent->accept();
     return;
   }
