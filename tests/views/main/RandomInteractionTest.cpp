@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -500,7 +501,7 @@ protected:
       FResultsSaved = false;
       if (!ResultsShown()) {
         FCalcSnapshot.reset();
-        return {};
+        return Events(false).Errors > 0 ? QString() : QStringLiteral("no results, and no error told why");
       }
       FCalcSnapshot = PlateSnapshot();
       return ResultsOfThePlateError();
@@ -944,8 +945,15 @@ protected:
     else if (!FDirty)
       FClean = Content();
     if (valid && A("ActionCalc")->isEnabled()) {
+      // Calculate first puts a value still in a well's editor into the plate, which may be a
+      // number under the new separator: then another plate is calculated, and the calculation's
+      // own check covers its results.
+      const QString switched = PlateSnapshot();
+      const std::size_t events = FEvents.size();
       Run("ActionCalc");
-      if (!GetStdCalc().Valid() || GetStdCalc().Means() != means)
+      const bool told = std::any_of(FEvents.begin() + std::ptrdiff_t(events), FEvents.end(),
+                                    [](const TSeamEvent& AEvent) { return AEvent.Kind != TSeamEvent::Question; });
+      if (PlateSnapshot() == switched ? !GetStdCalc().Valid() || GetStdCalc().Means() != means : !ResultsShown() && !told)
         FStepError = QStringLiteral("the plate calculates otherwise after the decimal separator changed");
     }
   }
