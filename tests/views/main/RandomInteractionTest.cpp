@@ -8,6 +8,8 @@
 //   VANTOGA_INTERACTION_PROFILE=p  the walk's profile for that seed ("results" or "first"); by
 //                                  default the one the seed walks with below
 //   VANTOGA_INTERACTION_TRACE=1    prints every step as it runs (for a walk that ends the program)
+//   VANTOGA_INTERACTION_REPLAY=s   walks the steps s instead, as a failure lists them, separated by
+//                                  ";" ("paste 1 2 3; save 4 5 6"), tracing each
 #include "MainWindowFixture.h"
 
 #include "RawdataContainerAccess.h"
@@ -165,7 +167,6 @@ struct TSeamEvent {
 
 // What happened since the last command that was checked (or since the step began).
 struct TCommandEvents {
-  int Questions = 0;
   bool Declined = false;  // a question answered No
   int OpenDialogs = 0;
   int SaveDialogs = 0;
@@ -355,7 +356,6 @@ protected:
       const TSeamEvent& e = FEvents[i];
       switch (e.Kind) {
       case TSeamEvent::Question:
-        ++events.Questions;
         events.Declined = events.Declined || !e.Answer;
         break;
       case TSeamEvent::OpenDialog:
