@@ -552,7 +552,8 @@ protected:
       }
       if (ContentOf(file, true) != Content())
         return QStringLiteral("the plate is not the one in %1").arg(QFileInfo(events.Path).fileName());
-      // A plate as a file holds it: nothing unsaved, no remembered name (D11).
+      // A plate as a file holds it: nothing unsaved, and no remembered name, as for any plate
+      // that replaces the open one.
       FRememberedFile.clear();
       FResultsSaved = false;
       MarkClean();
@@ -801,6 +802,7 @@ protected:
   {
     if (W->Rawdata()->Grid()->Editor() && W->Rawdata()->Grid()->Editor()->isVisible())
       return;
+    Observe();
     const bool unsaved = UnsavedWork();
     const bool mayAsk = MayHoldUnsavedWork();
     const std::size_t asked = FEvents.size();
