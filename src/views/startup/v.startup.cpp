@@ -10,6 +10,7 @@
 #include "mvw.Services.h"
 #include "mvw.vSeams.h"
 #include "ribbon.main.h"
+#include "v.main.h"
 #include "svc.h"
 
 #include <QAction>
@@ -144,62 +145,87 @@ QString HomeProblemsMessage(const QStringList& AProblems)
 
 namespace {
 
-// A note of an ended instance that stays: beside the lock, so it lives only as long as the session.
+// The notes of older instances live beside the lock, so they last only as long as the session.
 QString RuntimeFolder() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
 
 constexpr const char* kWorkNotKeptPrefix = "vantoga_work_not_kept.";
+constexpr const char* kWaitingForAnswerPrefix = "vantoga_waiting_for_answer.";
 
 bool IsRunning(qint64 APid) { return APid > 0 && (::kill(static_cast<pid_t>(APid), 0) == 0 || errno == EPERM); }
 
-bool AnyWorkNotKept()
+qint64 OwnPid() { return QCoreApplication::applicationPid(); }
+
+QString NotePath(const char* APrefix, qint64 APid)
 {
   const QString folder = RuntimeFolder();
-  if (folder.isEmpty())
-    return false;
-  const QStringList notes = QDir(folder).entryList({QString::fromLatin1(kWorkNotKeptPrefix) + u'*'}, QDir::Files);
-  const QString own = QString::fromLatin1(kWorkNotKeptPrefix) + QString::number(QCoreApplication::applicationPid());
-  return std::any_of(notes.begin(), notes.end(), [&own](const QString& AName) { return AName != own; });
+  return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(APrefix) + QString::number(APid));
 }
 
-}  // namespace
-
-QString WorkNotKeptNote(qint64 APid)
+bool WriteNote(const char* APrefix, const QByteArray& AText)
 {
-  const QString folder = RuntimeFolder();
-  return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kWorkNotKeptPrefix) + QString::number(APid));
-}
-
-void NoteWorkNotKept(const QString& AReason)
-{
-  const QString path = WorkNotKeptNote(QCoreApplication::applicationPid());
+  const QString path = NotePath(APrefix, OwnPid());
   QSaveFile note(path);
-  if (path.isEmpty() || !note.open(QIODevice::WriteOnly) || note.write(AReason.toUtf8()) < 0 || !note.commit())
-    CodeSite().SendError(QStringLiteral("Cannot note in %1 that the unsaved test was not kept").arg(path));
+  return !path.isEmpty() && note.open(QIODevice::WriteOnly) && note.write(AText) >= 0 && note.commit();
 }
 
-void ForgetWorkNotKept()
+void RemoveNote(const char* APrefix)
 {
-  const QString path = WorkNotKeptNote(QCoreApplication::applicationPid());
+  const QString path = NotePath(APrefix, OwnPid());
   if (!path.isEmpty())
     QFile::remove(path);
 }
 
-QStringList TakeWorkNotKept()
+// One note of another instance.
+struct TNote {
+  qint64 Pid = 0;
+  QString Path;
+  bool Running = false;
+};
+
+// The notes of other instances with APrefix, oldest name first.
+std::vector<TNote> OthersNotes(const char* APrefix)
 {
   const QString folder = RuntimeFolder();
   if (folder.isEmpty())
     return {};
-  QStringList reasons;
+  std::vector<TNote> notes;
   const QDir dir(folder);
-  for (const QString& name : dir.entryList({QString::fromLatin1(kWorkNotKeptPrefix) + u'*'}, QDir::Files, QDir::Name)) {
+  for (const QString& name : dir.entryList({QString::fromLatin1(APrefix) + u'*'}, QDir::Files, QDir::Name)) {
     bool number = false;
-    const qint64 pid = name.mid(qsizetype(std::strlen(kWorkNotKeptPrefix))).toLongLong(&number);
-    QFile note(dir.filePath(name));
-    if (number && pid != QCoreApplication::applicationPid() && IsRunning(pid) && note.open(QIODevice::ReadOnly))
-      reasons << QString::fromUtf8(note.readAll());
-    note.close();
-    if (pid != QCoreApplication::applicationPid())
-      note.remove();
+    const qint64 pid = name.mid(qsizetype(std::strlen(APrefix))).toLongLong(&number);
+    if (pid == OwnPid())
+      continue;
+    notes.push_back({number ? pid : 0, dir.filePath(name), number && IsRunning(pid)});
+  }
+  return notes;
+}
+
+bool AnyWorkNotKept() { return !OthersNotes(kWorkNotKeptPrefix).empty(); }
+
+}  // namespace
+
+QString WorkNotKeptNote(qint64 APid) { return NotePath(kWorkNotKeptPrefix, APid); }
+
+void NoteWorkNotKept(const QString& AReason)
+{
+  if (!WriteNote(kWorkNotKeptPrefix, AReason.toUtf8()))
+    CodeSite().SendError(QStringLiteral("Cannot note in %1 that the unsaved test was not kept").arg(WorkNotKeptNote(OwnPid())));
+}
+
+void ForgetWorkNotKept() { RemoveNote(kWorkNotKeptPrefix); }
+
+QStringList TakeWorkNotKept(QList<qint64>* APids)
+{
+  QStringList reasons;
+  for (const TNote& note : OthersNotes(kWorkNotKeptPrefix)) {
+    QFile file(note.Path);
+    if (note.Running && file.open(QIODevice::ReadOnly)) {
+      reasons << QString::fromUtf8(file.readAll());
+      if (APids)
+        APids->append(note.Pid);
+    }
+    file.close();
+    file.remove();
   }
   return reasons;
 }
@@ -214,6 +240,93 @@ QString WorkNotKeptMessage(const QStringList& AReasons)
       .arg(AReasons.join(u'\n'));
 }
 
+QString WaitingForAnswerNote(qint64 APid) { return NotePath(kWaitingForAnswerPrefix, APid); }
+
+void NoteWaitingForAnswer()
+{
+  if (!QFile::exists(WaitingForAnswerNote(OwnPid())) && !WriteNote(kWaitingForAnswerPrefix, QByteArray()))
+    CodeSite().SendError(QStringLiteral("Cannot note in %1 that the program waits for an answer").arg(WaitingForAnswerNote(OwnPid())));
+}
+
+void ForgetWaitingForAnswer() { RemoveNote(kWaitingForAnswerPrefix); }
+
+QList<qint64> WaitingForAnswer()
+{
+  QList<qint64> pids;
+  for (const TNote& note : OthersNotes(kWaitingForAnswerPrefix)) {
+    if (note.Running)
+      pids.append(note.Pid);
+    else
+      QFile::remove(note.Path);
+  }
+  return pids;
+}
+
+QString WaitingForAnswerMessage(const QList<qint64>& APids)
+{
+  if (APids.isEmpty())
+    return QString();
+  return QCoreApplication::translate("TvStartup",
+                                     "An older window of the program is still open and waits for an answer to a "
+                                     "question: it ends once the question is answered. A test it had not saved is "
+                                     "kept, and this window tells you where.");
+}
+
+TOlderInstances::TOlderInstances(QObject* AParent) : QObject(AParent)
+{
+  FWatched = WaitingForAnswer();
+  QList<qint64> staying;
+  const QStringList notKept = TakeWorkNotKept(&staying);
+  for (qint64 pid : staying)
+    if (!FWatched.contains(pid))
+      FWatched.append(pid);
+  const QStringList kept = TakeKeptFiles();
+  for (const QString& message : {WaitingForAnswerMessage(FWatched), WorkNotKeptMessage(notKept), KeptFilesMessage(kept)})
+    if (!message.isEmpty())
+      FStartMessages << message;
+}
+
+void TOlderInstances::Listen(std::function<bool()> AListening, std::function<void(const QString&)> ATell, int AIntervalMs)
+{
+  FListening = std::move(AListening);
+  FTell = std::move(ATell);
+  if (!FTimer) {
+    FTimer = new QTimer(this);
+    connect(FTimer, &QTimer::timeout, this, &TOlderInstances::Look);
+  }
+  FTimer->start(AIntervalMs);
+  Look();
+}
+
+void TOlderInstances::Look()
+{
+  // A box that tells runs an event loop of its own, in which the timer goes on.
+  if (FTelling || !FTimer || !FTimer->isActive())
+    return;
+  if (FListening && !FListening()) {
+    FTimer->stop();
+    return;
+  }
+  // First who has ended: an instance notes its outcome before it ends, so that is read below.
+  FWatched.removeIf([](qint64 APid) { return !IsRunning(APid); });
+  QList<qint64> staying;
+  const QStringList messages{WorkNotKeptMessage(TakeWorkNotKept(&staying)), KeptFilesMessage(TakeKeptFiles())};
+  // One that could not keep its test may keep it later, when it is asked again.
+  for (qint64 pid : staying)
+    if (!FWatched.contains(pid))
+      FWatched.append(pid);
+  FTelling = true;
+  for (const QString& message : messages)
+    if (!message.isEmpty() && FTell)
+      FTell(message);
+  FTelling = false;
+  if (FWatched.isEmpty()) {
+    FTimer->stop();
+    if (OnAllGone)
+      OnAllGone();
+  }
+}
+
 bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs)
 {
   if (ALock.TryLock())
@@ -221,11 +334,12 @@ bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs)
   // Not shown to the user: the newest start wins in every case, with or without the lock.
   if (!ALock.ErrorString().isEmpty())
     CodeSite().SendError(ALock.ErrorString());
-  // Only what the instances note from now on counts.
+  // Only what the instances note from now on counts; a window that waits for an answer still does.
   TakeWorkNotKept();
   KillOtherInstances(AExeName, true);
-  // An older instance that notes it keeps its test will not let go of the lock: stop waiting.
-  return ALock.TryLockFor(AWaitMs, [] { return AnyWorkNotKept(); });
+  // An older instance that stays with its test, or waits for the answer to a box, does not let go
+  // of the lock yet: stop waiting.
+  return ALock.TryLockFor(AWaitMs, [] { return AnyWorkNotKept() || !WaitingForAnswer().isEmpty(); });
 }
 
 QPalette LightPalette()
@@ -313,7 +427,8 @@ QString KeptFilesMessage(const QStringList& AFiles)
   if (AFiles.isEmpty())
     return QString();
   return QCoreApplication::translate("TvStartup",
-                                     "The program was ended while a test was not saved. The test was kept in:\n\n%1")
+                                     "An older window of the program was asked to end while its test was not "
+                                     "saved. The test was kept in:\n\n%1")
       .arg(AFiles.join(u'\n'));
 }
 
@@ -473,9 +588,17 @@ void TEndRequest::Receive()
     OnEndRequest();
 }
 
-bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString& AError)
+TUnsavedWork UnsavedWorkOf(TvMain& AWindow)
+{
+  return {[&AWindow] { return AWindow.HasUnsavedWork(); },
+          [&AWindow](const QString& AFolder) { return AWindow.SaveUnsavedWork(AFolder, false); }};
+}
+
+bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString& AError, QString* AKeptPath)
 {
   AError.clear();
+  if (AKeptPath)
+    AKeptPath->clear();
   try {
     if (!AWork.HasUnsavedWork || !AWork.HasUnsavedWork())
       return true;
@@ -487,6 +610,8 @@ bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString
       // Recorded in the error log on purpose: the one trace of where the work went.
       CodeSite().SendError(QStringLiteral("Ended on request; the unsaved test was kept in %1").arg(path));
     }
+    if (AKeptPath)
+      *AKeptPath = path;
     return true;
   } catch (...) {
     AError = CurrentExceptionMessage();
@@ -501,7 +626,11 @@ TEndWithWork::TEndWithWork(TUnsavedWork AWork, std::function<QString()> AFolder,
 {
 }
 
-TEndWithWork::~TEndWithWork() { Startup::ForgetWorkNotKept(); }
+TEndWithWork::~TEndWithWork()
+{
+  Startup::ForgetWaitingForAnswer();
+  Startup::ForgetWorkNotKept();
+}
 
 void TEndWithWork::Request()
 {
@@ -511,8 +640,6 @@ void TEndWithWork::Request()
 
 bool TEndWithWork::WaitForOpenBox()
 {
-  if (FInBox)
-    return true;
   // Another message box: its answer comes first, then the request is carried out.
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box)
@@ -539,24 +666,40 @@ bool TEndWithWork::WaitForOpenBox()
 void TEndWithWork::TryToEnd()
 {
   while (FPending) {
-    if (WaitForOpenBox())
+    // Its own error box: the request is carried out once it has closed.
+    if (FInBox)
       return;
-    FPending = false;
-    QString error;
-    if (SaveBeforeEnding(FWork, FFolder ? FFolder() : QString(), error)) {
+    // Kept at once, also while a box waits for its answer: a desktop that is logging out does not
+    // wait for that answer.
+    if (!FKept) {
+      QString error;
+      QString kept;
+      if (!SaveBeforeEnding(FWork, FFolder ? FFolder() : QString(), error, &kept)) {
+        FPending = false;
+        Startup::ForgetWaitingForAnswer();
+        // The newer start that asked is waiting to hear of it.
+        Startup::NoteWorkNotKept(error);
+        FInBox = true;
+        Seams().ErrorBox(FBoxParent, QCoreApplication::translate("TvStartup",
+                                                                 "The program was asked to end, but the open test "
+                                                                 "could not be saved, so the program keeps running."
+                                                                 "\n\n%1")
+                                         .arg(error));
+        FInBox = false;
+        // A request that came while the box was open is carried out now.
+        continue;
+      }
       Startup::ForgetWorkNotKept();
-      if (FEnd)
-        FEnd();
+      FKept = !kept.isEmpty();
+    }
+    if (WaitForOpenBox()) {
+      Startup::NoteWaitingForAnswer();
       return;
     }
-    // The newer start that asked is waiting to hear of it.
-    Startup::NoteWorkNotKept(error);
-    FInBox = true;
-    Seams().ErrorBox(FBoxParent, QCoreApplication::translate("TvStartup",
-                                                             "The program was asked to end, but the open test could "
-                                                             "not be saved, so the program keeps running.\n\n%1")
-                                     .arg(error));
-    FInBox = false;
-    // A request that came while the box was open is carried out now.
+    FPending = false;
+    Startup::ForgetWaitingForAnswer();
+    if (FEnd)
+      FEnd();
+    return;
   }
 }
