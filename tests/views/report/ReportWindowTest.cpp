@@ -379,7 +379,7 @@ TEST_F(ReportWindowTest, PrintWithoutAPrinterSaysSo)
   EXPECT_TRUE(FSeams.Infos[0].contains(QStringLiteral("No printer")));
 }
 
-TEST_F(ReportWindowTest, DownStepsThroughTheReportTypesAndTheSubjectsAndTheFocusStays)
+TEST_F(ReportWindowTest, KeysStepThroughTheReportTypesSubjectsAndPicturesAndTheFocusStays)
 {
   auto report = Make(MakeReportSource(cmNil_Antigen, 5));
   ShowActive(*report);
@@ -423,6 +423,16 @@ TEST_F(ReportWindowTest, DownStepsThroughTheReportTypesAndTheSubjectsAndTheFocus
   EXPECT_FALSE(report->ComboSubID->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), report->ComboReportType);
   EXPECT_EQ(report->frxPreview->PageCount(), 5);
+
+  // Space on the check box, twice: the pictures' page comes and goes.
+  report->CheckImgPrint->setFocus(Qt::TabFocusReason);
+  Type(Qt::Key_Space);
+  EXPECT_TRUE(report->CheckImgPrint->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), report->CheckImgPrint);
+  EXPECT_EQ(report->frxPreview->PageCount(), 6);
+  Type(Qt::Key_Space);
+  EXPECT_FALSE(report->CheckImgPrint->isChecked());
+  EXPECT_EQ(report->frxPreview->PageCount(), 5);
   EXPECT_TRUE(FSeams.Boxes.isEmpty()) << FSeams.Boxes.join('\n').toStdString();
 }
 
@@ -449,11 +459,12 @@ TEST_F(ReportWindowTest, EveryButtonHasItsOwnAccessLetterInEnglishAndGerman)
     const char* Control;
     char Letter;
   };
+  // The boxes are reached through their labels: "Copies:", "Subject:" and the check box's caption.
   const TCase cases[] = {
-      {"en-US", "ButtonPrint", 'P'}, {"en-US", "EditCopies", 'O'},    {"en-US", "ButtonPDF", 'S'},
-      {"en-US", "CheckImgPrint", 'F'}, {"en-US", "ComboSubID", 'U'},  {"en-US", "Button5", 'C'},
-      {"de-DE", "ButtonPrint", 'D'}, {"de-DE", "EditCopies", 'K'},    {"de-DE", "ButtonPDF", 'P'},
-      {"de-DE", "CheckImgPrint", 'B'}, {"de-DE", "ComboSubID", 'R'},  {"de-DE", "Button5", 'S'},
+      {"en-US", "ButtonPrint", 'P'},   {"en-US", "EditCopies", 'O'}, {"en-US", "ButtonPDF", 'S'},
+      {"en-US", "CheckImgPrint", 'F'}, {"en-US", "ComboSubID", 'U'}, {"en-US", "Button5", 'C'},
+      {"de-DE", "ButtonPrint", 'D'},   {"de-DE", "EditCopies", 'K'}, {"de-DE", "ButtonPDF", 'P'},
+      {"de-DE", "CheckImgPrint", 'B'}, {"de-DE", "ComboSubID", 'R'}, {"de-DE", "Button5", 'S'},
   };
   TsvcI18n i18n(QLocale(QStringLiteral("en_US")));
   const auto useLanguage = [&](const QString& ACulture) {
