@@ -769,14 +769,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>Copies:</source>
-        <translation>Kopien:</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Drucker</translation>
     </message>
@@ -789,10 +781,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Print Standard Curve and Plate Formatting</source>
-        <translation>Standardkurve und Plattenbelegung drucken</translation>
-    </message>
-    <message>
         <source>All Subjects (Group Report)</source>
         <translation>Alle Proben (Gruppenbericht)</translation>
     </message>
@@ -803,10 +791,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>Single Subject Report</source>
         <translation>Bericht einer Probe</translation>
-    </message>
-    <message>
-        <source>Subject:</source>
-        <translation>Probe:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -869,6 +853,26 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>No PDF could be written.</source>
         <translation>Es konnte kein PDF geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Kopien:</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF</source>
+        <translation>Als &amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>Print Standard Curve and Plate &amp;Formatting</source>
+        <translation>Standardkurve und Platten&amp;belegung drucken</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject:</source>
+        <translation>P&amp;robe:</translation>
     </message>
 </context>
 <context>
