@@ -4,11 +4,10 @@
 #include "Exceptions.h"
 #include "mvw.vSeams.h"
 
-bool TvChoiceStore::Store(QWidget* AParent, const std::function<void()>& AStore)
+void TvChoiceStore::Store(QWidget* AParent, const std::function<void()>& AStore)
 {
   try {
     AStore();
-    return true;
   } catch (const EFileError& e) {
     // The store's own words name the file and the key: for the log, not for the user.
     CodeSite().SendError(e.Message());
@@ -16,7 +15,6 @@ bool TvChoiceStore::Store(QWidget* AParent, const std::function<void()>& AStore)
       FTold = true;
       Seams().WarningBox(AParent, NotSavedText());
     }
-    return false;
   }
 }
 

@@ -16,17 +16,14 @@ class TvChoiceStore {
   Q_DECLARE_TR_FUNCTIONS(TvChoiceStore)
 
 public:
-  // Runs AStore; true when it stored. A settings store that cannot be written (EFileError) is
-  // logged and, unless this object has told it already, told in a warning box on AParent. Any
-  // other error passes on.
-  bool Store(QWidget* AParent, const std::function<void()>& AStore);
-  // Whether a failed store was told.
-  bool Told() const { return FTold; }
+  // Runs AStore. A settings store that cannot be written (EFileError) is logged and, unless this
+  // object has told it already, told in a warning box on AParent. Any other error passes on.
+  void Store(QWidget* AParent, const std::function<void()>& AStore);
 
+private:
   // The warning's text in the current language.
   static QString NotSavedText();
 
-private:
   bool FTold = false;
 };
 
