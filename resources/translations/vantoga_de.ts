@@ -415,6 +415,13 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>TvChoiceStore</name>
+    <message>
+        <source>The settings could not be saved; this choice will not be known next time.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden; diese Auswahl wird beim nächsten Mal nicht mehr bekannt sein.</translation>
+    </message>
+</context>
+<context>
     <name>TvEula</name>
     <message>
         <source>Tessaly - End User License Agreement</source>
@@ -632,10 +639,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>No free file name for %1</source>
         <translation>Kein freier Dateiname für %1</translation>
-    </message>
-    <message>
-        <source>The settings could not be written, so this choice will not be remembered next time.</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden; diese Auswahl wird beim nächsten Mal nicht mehr bekannt sein.</translation>
     </message>
 </context>
 <context>

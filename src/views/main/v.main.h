@@ -186,7 +186,7 @@ private:
   // on failure the name is forgotten and the error passes on.
   void SaveDataFile(const QString& AFileName);
   // Stores a setting (a folder, the tube count) once the command's work is done; a store that
-  // fails is told as a warning and undoes nothing.
+  // fails undoes nothing, keeps the setting for this run and is told once for the command.
   void StoreSetting(const std::function<void()>& AStore);
 
   // Holds the remembered data-file name (FDataFileName), whether the plate changed and whether

@@ -645,7 +645,9 @@ TEST_F(MainWindowTest, CommandsWorkWhenTheSettingsCannotBeWritten)
     step.Run();
     EXPECT_TRUE(step.Done());
     EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(u'\n').toStdString();
-    EXPECT_EQ(Seams.Warnings.size(), step.Stores ? 1 : 0) << Seams.Warnings.join(u'\n').toStdString();
+    // In the words of every failed store; the store's own error, which names the file, only in the log.
+    const QStringList told{QStringLiteral("The settings could not be saved; this choice will not be known next time.")};
+    EXPECT_EQ(Seams.Warnings, step.Stores ? told : QStringList()) << Seams.Warnings.join(u'\n').toStdString();
     Seams.Errors.clear();
   }
   if (geteuid() != 0)
