@@ -697,6 +697,14 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <source>The clipboard source contains more then items than the column or row. Do you wish to proceed?</source>
         <translation>Die Zwischenablage enthält mehr Einträge, als die Spalte oder Zeile aufnehmen kann. Möchten Sie fortfahren?</translation>
     </message>
+    <message>
+        <source>Well %1 needs a number. Type one with the decimal separator &quot;%2&quot;, or press Esc to keep the well&apos;s value.</source>
+        <translation>Die Vertiefung %1 braucht eine Zahl. Geben Sie eine mit dem Dezimaltrennzeichen „%2“ ein, oder drücken Sie Esc, um den Wert der Vertiefung zu behalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in well %2 is not a number. Type a number with the decimal separator &quot;%3&quot;, or press Esc to keep the well&apos;s value.</source>
+        <translation>„%1“ in der Vertiefung %2 ist keine Zahl. Geben Sie eine Zahl mit dem Dezimaltrennzeichen „%3“ ein, oder drücken Sie Esc, um den Wert der Vertiefung zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>TvRawdataFmt</name>

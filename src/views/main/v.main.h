@@ -136,6 +136,9 @@ private:
   void UpdateNoPropPanel();
   void SetCurrentPage(TPage APage);
   void SetResultTabVisible(bool AVisible);
+  // Puts an open cell editor's text into the plate as Enter does, with the "Data" page in front;
+  // false when the text was refused (the editor stays open and the user was told why).
+  bool CommitTypedValue();
   // The confirmation before unsaved work is lost; true to go on.
   bool ConfirmDiscard();
   // Results never outlive their plate: clears the calculation and both result panels.
@@ -176,7 +179,7 @@ private:
   void ActionDataToCsvExecute();
   void ActionResultToClipboardExecute();
   void ActionResultToCsvExecute();
-  void ActionSplitButton();
+  void ActionSplitButton(QAction* ASender);
   void ActionLogCaption(QAction* ASender);
   void ActionMakerSiteExecute();
   void ActionOptionExecute();
