@@ -415,6 +415,13 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>TvChoiceStore</name>
+    <message>
+        <source>The settings could not be saved; this choice will not be known next time.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden; diese Auswahl wird beim nächsten Mal nicht mehr bekannt sein.</translation>
+    </message>
+</context>
+<context>
     <name>TvEula</name>
     <message>
         <source>Tessaly - End User License Agreement</source>
@@ -633,10 +640,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <source>No free file name for %1</source>
         <translation>Kein freier Dateiname für %1</translation>
     </message>
-    <message>
-        <source>The settings could not be written, so this choice will not be remembered next time.</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden; diese Auswahl wird beim nächsten Mal nicht mehr bekannt sein.</translation>
-    </message>
 </context>
 <context>
     <name>TvMtrlResult</name>
@@ -693,6 +696,14 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>The clipboard source contains more then items than the column or row. Do you wish to proceed?</source>
         <translation>Die Zwischenablage enthält mehr Einträge, als die Spalte oder Zeile aufnehmen kann. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Well %1 needs a number. Type one with the decimal separator &quot;%2&quot;, or press Esc to keep the well&apos;s value.</source>
+        <translation>Die Vertiefung %1 braucht eine Zahl. Geben Sie eine mit dem Dezimaltrennzeichen „%2“ ein, oder drücken Sie Esc, um den Wert der Vertiefung zu behalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in well %2 is not a number. Type a number with the decimal separator &quot;%3&quot;, or press Esc to keep the well&apos;s value.</source>
+        <translation>„%1“ in der Vertiefung %2 ist keine Zahl. Geben Sie eine Zahl mit dem Dezimaltrennzeichen „%3“ ein, oder drücken Sie Esc, um den Wert der Vertiefung zu behalten.</translation>
     </message>
 </context>
 <context>
@@ -769,14 +780,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>Copies:</source>
-        <translation>Kopien:</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Drucker</translation>
     </message>
@@ -789,10 +792,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Print Standard Curve and Plate Formatting</source>
-        <translation>Standardkurve und Plattenbelegung drucken</translation>
-    </message>
-    <message>
         <source>All Subjects (Group Report)</source>
         <translation>Alle Proben (Gruppenbericht)</translation>
     </message>
@@ -803,10 +802,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>Single Subject Report</source>
         <translation>Bericht einer Probe</translation>
-    </message>
-    <message>
-        <source>Subject:</source>
-        <translation>Probe:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -869,6 +864,26 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>No PDF could be written.</source>
         <translation>Es konnte kein PDF geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Kopien:</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF</source>
+        <translation>Als &amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>Print Standard Curve and Plate &amp;Formatting</source>
+        <translation>Standardkurve und Platten&amp;belegung drucken</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject:</source>
+        <translation>P&amp;robe:</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,8 @@
 #   run_e2e.sh PROGRAM E2E_TOOL [OUTPUT_FOLDER]
 #
 # OUTPUT_FOLDER is made (or, when an earlier run made it, emptied); a folder of anything else is
-# refused. Without it the run writes into a fresh temporary folder.
+# refused. Without it the run writes into a fresh temporary folder, removed when the run passes
+# and kept (its path told) when it fails.
 #
 # Every wait has a time limit; the X server, the clipboard owner and the program instances are
 # ended on every way out.
@@ -21,7 +22,14 @@ tool=$(readlink -f "$2")
 out=${3:-}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
+own_temporary=""
+[ -z "$out" ] && own_temporary=1
 source "$here/e2e_lib.sh"
+if [ -n "$own_temporary" ]; then
+  # After everything started has ended, so nothing writes into the folder while it goes.
+  trap 'status=$?; cleanup
+        if [ "$status" -eq 0 ]; then rm -rf "$out"; else echo "e2e: the temporary folder is kept: $out"; fi' EXIT
+fi
 
 # The program under a name of its own: a start that finds the lock taken ends every other
 # instance of the user with the same executable name, and that must never reach a vantoga the
@@ -340,4 +348,8 @@ begin_stage "the newest instance ends on request"
 kill -TERM "$fifth_pid"
 wait_exit "$fifth_pid" 20 || fail "the program did not end on request"
 [ "$(exit_status "$fifth_pid")" = 0 ] || fail "the program did not end cleanly on request (see $out/vantoga-5.log)"
-echo "e2e: passed; pictures in $out"
+if [ -n "$own_temporary" ]; then
+  echo "e2e: passed; the temporary folder $out is removed"
+else
+  echo "e2e: passed; pictures in $out"
+fi

@@ -14,6 +14,7 @@
 #include "svc.h"
 #include "svc.option.h"
 #include "v.about.h"
+#include "v.choicestore.h"
 #include "v.mtrlresult.h"
 #include "v.option.h"
 #include "v.rawdata.h"
@@ -76,14 +77,31 @@ TvFileRequest Request(const QString& ACaption, const QString& AFolder, const QSt
 // One maker's page for the whole program: the one the about box links to.
 QString TvMain::MakerSite() { return TvAbout::WebAddress(); }
 
+// Every command, however the user gives it (ribbon, application menu, quick access row, key tip,
+// shortcut), arrives here as its action's trigger.
 void TvMain::ConnectHandlers()
 {
-  auto bind = [this](QAction* AAction, void (TvMain::*AHandler)()) {
-    connect(AAction, &QAction::triggered, this, [this, AHandler] { GuardedRun(this, [this, AHandler] { (this->*AHandler)(); }); });
+  // ACommits: a command works on what the user sees, so a value still in the cell editor goes in
+  // first, as Enter puts it; a refused one stops the command, and a toggle goes back to where it
+  // was. What only logs or heads a list touches nothing and leaves an edit alone.
+  auto connectRun = [this](QAction* AAction, const std::function<void()>& AHandler, bool ACommits) {
+    connect(AAction, &QAction::triggered, this, [this, AAction, AHandler, ACommits] {
+      if (ACommits && !CommitTypedValue()) {
+        if (AAction->isCheckable())
+          AAction->setChecked(!AAction->isChecked());
+        return;
+      }
+      GuardedRun(this, AHandler);
+    });
   };
-  auto bindSender = [this](QAction* AAction, void (TvMain::*AHandler)(QAction*)) {
-    connect(AAction, &QAction::triggered, this,
-            [this, AAction, AHandler] { GuardedRun(this, [this, AAction, AHandler] { (this->*AHandler)(AAction); }); });
+  auto bind = [this, connectRun](QAction* AAction, void (TvMain::*AHandler)()) {
+    connectRun(AAction, [this, AHandler] { (this->*AHandler)(); }, true);
+  };
+  auto bindSender = [this, connectRun](QAction* AAction, void (TvMain::*AHandler)(QAction*)) {
+    connectRun(AAction, [this, AAction, AHandler] { (this->*AHandler)(AAction); }, true);
+  };
+  auto bindInert = [this, connectRun](QAction* AAction, void (TvMain::*AHandler)(QAction*)) {
+    connectRun(AAction, [this, AAction, AHandler] { (this->*AHandler)(AAction); }, false);
   };
   bind(ActionOpen, &TvMain::ActionOpenExecute);
   bind(ActionSave, &TvMain::ActionSaveExecute);
@@ -96,23 +114,23 @@ void TvMain::ConnectHandlers()
   bind(ActionTestProperty, &TvMain::ActionTestPropertyExecute);
   bind(ActionNewTest, &TvMain::ActionNewTestExecute);
   bind(ActionClearTest, &TvMain::ActionClearTestExecute);
-  bind(ActionFmtDefault, &TvMain::ActionSplitButton);
+  bindInert(ActionFmtDefault, &TvMain::ActionSplitButton);
   bindSender(ActionFmt2Item, &TvMain::ActionFmtExecute);
   bindSender(ActionFmt3Item, &TvMain::ActionFmtExecute);
   bind(ActionFmtManual, &TvMain::ActionFmtManualExecute);
   bind(ActionFmtLoad, &TvMain::ActionFmtLoadExecute);
   bind(ActionFmtSave, &TvMain::ActionFmtSaveExecute);
   bind(ActionFmtViewNames, &TvMain::ActionFmtViewNamesExecute);
-  bindSender(ActionGroupAnalyze, &TvMain::ActionLogCaption);
+  bindInert(ActionGroupAnalyze, &TvMain::ActionLogCaption);
   bind(ActionCalc, &TvMain::ActionCalcExecute);
   bind(ActionPrint, &TvMain::ActionPrintExecute);
-  bind(ActionExportResult, &TvMain::ActionSplitButton);
+  bindInert(ActionExportResult, &TvMain::ActionSplitButton);
   bind(ActionResultToClipboard, &TvMain::ActionResultToClipboardExecute);
   bind(ActionResultToCsv, &TvMain::ActionResultToCsvExecute);
-  bind(ActionExportData, &TvMain::ActionSplitButton);
+  bindInert(ActionExportData, &TvMain::ActionSplitButton);
   bind(ActionDataToClipboard, &TvMain::ActionDataToClipboardExecute);
   bind(ActionDataToCsv, &TvMain::ActionDataToCsvExecute);
-  bindSender(ActionTabTest, &TvMain::ActionLogCaption);
+  bindInert(ActionTabTest, &TvMain::ActionLogCaption);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,15 +379,7 @@ void TvMain::ActionPrintExecute()
   TvReport::Open(*FRawdata, *FStdResult, *FMtrlResult, this);
 }
 
-void TvMain::StoreSetting(const std::function<void()>& AStore)
-{
-  try {
-    AStore();
-  } catch (...) {
-    Seams().WarningBox(this, tr("The settings could not be written, so this choice will not be remembered next time.") +
-                                 QStringLiteral("\n\n") + CurrentExceptionMessage());
-  }
-}
+void TvMain::StoreSetting(const std::function<void()>& AStore) { TvChoiceStore().Store(this, AStore); }
 
 void TvMain::ExportToCsvFile(const QString& ACaption, const std::function<void(const QString&)>& AExport)
 {
@@ -408,7 +418,7 @@ void TvMain::ActionResultToCsvExecute()
 }
 
 // The heads of the split buttons: their work is in their lists.
-void TvMain::ActionSplitButton() {}
+void TvMain::ActionSplitButton(QAction*) {}
 
 void TvMain::ActionLogCaption(QAction* ASender) { CodeSite().Send(ASender->text()); }
 

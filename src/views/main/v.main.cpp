@@ -611,6 +611,18 @@ void TvMain::PlateChanged()
   FTestState.PlateChanged();
 }
 
+bool TvMain::CommitTypedValue()
+{
+  TRawdataGrid* grid = FRawdata->Grid();
+  if (!grid->Editor())
+    return true;
+  // An editor still open on a hidden page holds a text refused when the user left it; it is told
+  // where the user can correct it.
+  if (CurrentPage() != pgData)
+    SetCurrentPage(pgData);
+  return grid->CommitEdit();
+}
+
 bool TvMain::HasUnsavedWork() const { return FTestState.HasUnsavedWork(GetRawdataContainer().HasData()); }
 
 bool TvMain::ConfirmDiscard()
@@ -637,7 +649,8 @@ QString TvMain::SaveUnsavedWork(const QString& AFolder, bool ARemember)
 
 void TvMain::closeEvent(QCloseEvent* AEvent)
 {
-  if (ConfirmDiscard()) {
+  // The question below weighs the typed value too; a refused one keeps the window open.
+  if (CommitTypedValue() && ConfirmDiscard()) {
     TimerInit->stop();
     AEvent->accept();
     return;

@@ -137,6 +137,9 @@ private:
   void UpdateNoPropPanel();
   void SetCurrentPage(TPage APage);
   void SetResultTabVisible(bool AVisible);
+  // Puts an open cell editor's text into the plate as Enter does, with the "Data" page in front;
+  // false when the text was refused (the editor stays open and the user was told why).
+  bool CommitTypedValue();
   // The confirmation before unsaved work is lost; true to go on.
   bool ConfirmDiscard();
   // Results never outlive their plate: clears the calculation and both result panels.
@@ -177,7 +180,7 @@ private:
   void ActionDataToCsvExecute();
   void ActionResultToClipboardExecute();
   void ActionResultToCsvExecute();
-  void ActionSplitButton();
+  void ActionSplitButton(QAction* ASender);
   void ActionLogCaption(QAction* ASender);
   void ActionMakerSiteExecute();
   void ActionOptionExecute();
@@ -187,7 +190,7 @@ private:
   // on failure the name is forgotten and the error passes on.
   void SaveDataFile(const QString& AFileName);
   // Stores a setting (a folder, the tube count) once the command's work is done; a store that
-  // fails is told as a warning and undoes nothing.
+  // fails undoes nothing, keeps the setting for this run and is told once for the command.
   void StoreSetting(const std::function<void()>& AStore);
 
   // Holds the remembered data-file name (FDataFileName), whether the plate changed and whether

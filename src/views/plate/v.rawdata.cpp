@@ -33,6 +33,7 @@ TvRawdata::TvRawdata(TRawdataContainer& AContainer, TRawdataFormater& AFormater,
   FGrid->OnCellValidate = [this](int ACol, int ARow, const QString& AValue) {
     return GridCellValidate(ACol, ARow, AValue);
   };
+  FGrid->OnCellRefused = [this](int ACol, int ARow, const QString& AValue) { GridCellRefused(ACol, ARow, AValue); };
 
   FContainer.OnChange = [this] { ContainerChange(); };
   FContainer.OnCellChange = [this](int c, int r) { ContainerCellChange(c, r); };
@@ -145,15 +146,40 @@ bool TvRawdata::GridCanEditCell(int ACol, int ARow, QString& AText) const
   return true;
 }
 
-bool TvRawdata::GridCellValidate(int ACol, int ARow, const QString& AValue)
+QString TvRawdata::RefusalOf(int ACol, int ARow, const QString& AValue) const
 {
   // An editor left with the value as it was changes nothing, also for a pasted text that is no
   // number ("N/S"); storing it would report a change.
   if (AValue == FContainer.MatValues(ACol - 1, ARow - 1))
-    return true;
-  if (AValue.isEmpty() || !IsNumberText(AValue, FormatSettings().DecimalSeparator))
+    return {};
+  const QChar separator = FormatSettings().DecimalSeparator;
+  if (!AValue.isEmpty() && IsNumberText(AValue, separator))
+    return {};
+  const QString well = TRawdataPainter::HeaderText(0, ARow) + TRawdataPainter::HeaderText(ACol, 0);
+  if (AValue.isEmpty())
+    return tr("Well %1 needs a number. Type one with the decimal separator \"%2\", or press Esc to keep the "
+              "well's value.")
+        .arg(well, separator);
+  return tr("\"%1\" in well %2 is not a number. Type a number with the decimal separator \"%3\", or press Esc "
+            "to keep the well's value.")
+      .arg(AValue, well, separator);
+}
+
+bool TvRawdata::GridCellValidate(int ACol, int ARow, const QString& AValue)
+{
+  if (!RefusalOf(ACol, ARow, AValue).isEmpty())
     return false;
+  if (AValue == FContainer.MatValues(ACol - 1, ARow - 1))
+    return true;
+  // A store that fails has told its error already.
   return GuardedRun(this, [&] { FContainer.SetMatValues(ACol - 1, ARow - 1, AValue); });
+}
+
+void TvRawdata::GridCellRefused(int ACol, int ARow, const QString& AValue)
+{
+  const QString refusal = RefusalOf(ACol, ARow, AValue);
+  if (!refusal.isEmpty())
+    Seams().ErrorBox(this, refusal);
 }
 
 // ---- paste ----

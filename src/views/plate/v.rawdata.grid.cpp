@@ -200,9 +200,13 @@ void TRawdataGrid::mousePressEvent(QMouseEvent* AEvent)
     QAbstractScrollArea::mousePressEvent(AEvent);
     return;
   }
-  // A click elsewhere ends the edit: an accepted text is stored, a refused one forgotten.
-  if (FEditor && !CommitEdit())
-    CancelEdit();
+  // A click elsewhere ends the edit as Enter does: a refused text keeps the editor open, and the
+  // click goes nowhere.
+  if (FEditor && !CommitEdit()) {
+    FPressed = false;
+    AEvent->accept();
+    return;
+  }
   int col = -1;
   int row = -1;
   FPressed = CellAt(AEvent->position().toPoint(), col, row);
@@ -248,6 +252,11 @@ void TRawdataGrid::mouseDoubleClickEvent(QMouseEvent* AEvent)
 {
   int col = -1;
   int row = -1;
+  // The press before it found a refused text in the editor, which stays on its cell.
+  if (FEditor) {
+    AEvent->accept();
+    return;
+  }
   if (AEvent->button() == Qt::LeftButton && CellAt(AEvent->position().toPoint(), col, row) && IsWell(col, row)) {
     // The second press of a double click is a click of its own as well.
     FPressed = true;
@@ -324,9 +333,10 @@ void TRawdataGrid::keyPressEvent(QKeyEvent* AEvent)
 
 bool TRawdataGrid::focusNextPrevChild(bool ANext)
 {
-  // Tab leaves the grid; with the editor open it first ends the edit.
+  // Tab leaves the grid; with the editor open it first ends the edit as Enter does, and a refused
+  // text keeps the focus in the editor.
   if (FEditor && !CommitEdit())
-    CancelEdit();
+    return true;
   return QAbstractScrollArea::focusNextPrevChild(ANext);
 }
 
@@ -361,7 +371,7 @@ void TRawdataGrid::PlaceEditor()
     FEditor->setGeometry(CellRect(FEditCell.x(), FEditCell.y()).adjusted(1, 1, -2, -2));
 }
 
-bool TRawdataGrid::CommitEdit()
+bool TRawdataGrid::CommitQuietly()
 {
   if (!FEditor)
     return true;
@@ -371,6 +381,22 @@ bool TRawdataGrid::CommitEdit()
   if (valid)
     CloseEditor();
   return valid;
+}
+
+bool TRawdataGrid::CommitEdit()
+{
+  if (!FEditor)
+    return true;
+  const QString value = FEditor->text();
+  const QPoint cell = FEditCell;
+  if (CommitQuietly())
+    return true;
+  // The user corrects the text where it stands, or leaves it with Esc.
+  if (FEditor && FEditor->isVisible())
+    FEditor->setFocus(Qt::OtherFocusReason);
+  if (OnCellRefused)
+    OnCellRefused(cell.x(), cell.y(), value);
+  return false;
 }
 
 void TRawdataGrid::CancelEdit() { CloseEditor(); }
@@ -422,10 +448,12 @@ bool TRawdataGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
         break;
       }
     } else if (AEvent->type() == QEvent::FocusOut) {
-      // Leaving the editor stores an accepted text and forgets a refused one.
+      // Leaving the editor stores an accepted text. A refused one stays in the open editor, told
+      // by the next commit the user asks for (a click in the grid, Enter, a command): a box in
+      // the middle of a change of focus would fight the widget the user went to.
       auto* focus = static_cast<QFocusEvent*>(AEvent);
-      if (focus->reason() != Qt::PopupFocusReason && focus->reason() != Qt::ActiveWindowFocusReason && !CommitEdit())
-        CancelEdit();
+      if (focus->reason() != Qt::PopupFocusReason && focus->reason() != Qt::ActiveWindowFocusReason)
+        CommitQuietly();
     }
   }
   return QAbstractScrollArea::eventFilter(AWatched, AEvent);

@@ -45,7 +45,8 @@ public:
   QLineEdit* Editor() const { return FEditor; }
   // Opens the editor on the current cell when the owner allows it; true when it opened.
   bool EditCurrentCell();
-  // Offers the editor's text to the owner; closes the editor when it is accepted (true).
+  // Offers the editor's text to the owner, as Enter does: an accepted text closes the editor
+  // (true); a refused one keeps it open with the focus and the owner says why (false).
   bool CommitEdit();
   void CancelEdit();
 
@@ -57,6 +58,8 @@ public:
   std::function<bool(int ACol, int ARow, QString& AText)> OnCanEditCell;
   // Whether AValue is accepted for cell (ACol, ARow); the owner stores it.
   std::function<bool(int ACol, int ARow, const QString& AValue)> OnCellValidate;
+  // AValue was refused for cell (ACol, ARow) by a commit the user asked for; the owner says why.
+  std::function<void(int ACol, int ARow, const QString& AValue)> OnCellRefused;
 
   QSize sizeHint() const override;
 
@@ -77,6 +80,8 @@ private:
   void UpdateScrollBars();
   void PlaceEditor();
   void CloseEditor();
+  // Stores an accepted text without a word about a refused one, which stays in the open editor.
+  bool CommitQuietly();
   bool IsWell(int ACol, int ARow) const { return ACol >= 1 && ACol < FColCount && ARow >= 1 && ARow < RowCount(); }
   QRect SelectionFrame() const;
 

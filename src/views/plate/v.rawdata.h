@@ -61,6 +61,9 @@ private:
   void GridMouseMove(const QPoint& APos);
   bool GridCanEditCell(int ACol, int ARow, QString& AText) const;
   bool GridCellValidate(int ACol, int ARow, const QString& AValue);
+  void GridCellRefused(int ACol, int ARow, const QString& AValue);
+  // Why AValue cannot go into grid cell (ACol, ARow); empty when it can.
+  QString RefusalOf(int ACol, int ARow, const QString& AValue) const;
   void UpdateCursorAt(const QPoint& APos);
   void DataChanged();
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace {
 
 TFormatSettings Decimal(QChar ASeparator)
@@ -72,7 +74,19 @@ TEST_F(RawdataGridEditTest, TypedValueIsCheckedWithTheSeparatorInForce)
       QTest::keyClick(Grid().Editor(), Qt::Key_Escape);
     EXPECT_EQ(Grid().Editor(), nullptr);
     EXPECT_EQ(Model.MatValues(2, 1), tc.Accepted ? tc.Text : QStringLiteral("102"));
-    EXPECT_TRUE(Seams.Boxes.isEmpty());
+    // A refusal says why, naming the well as the grid shows it and the separator in force.
+    if (tc.Accepted) {
+      EXPECT_TRUE(Seams.Boxes.isEmpty());
+    } else {
+      ASSERT_EQ(Seams.Boxes.size(), 1);
+      ASSERT_EQ(Seams.Errors.size(), 1);
+      EXPECT_TRUE(Seams.Errors[0].contains(QStringLiteral("B3"))) << Seams.Errors[0].toStdString();
+      EXPECT_TRUE(Seams.Errors[0].contains(QStringLiteral("\"%1\"").arg(tc.Separator)));
+      if (!tc.Text.isEmpty())
+        EXPECT_TRUE(Seams.Errors[0].contains(tc.Text));
+    }
+    Seams.Boxes.clear();
+    Seams.Errors.clear();
   }
 }
 
@@ -130,22 +144,111 @@ TEST_F(RawdataGridEditTest, NothingIsEditableWithoutDataOrWhileWellsArePlaced)
   EXPECT_EQ(Grid().Editor()->text(), QStringLiteral("101"));
 }
 
-TEST_F(RawdataGridEditTest, LeavingTheEditorStoresAnAcceptedTextAndForgetsARefusedOne)
+// Every way out of the editor that commits treats its text as Enter does: an accepted one is
+// stored, a refused one keeps the editor open on its well, with the focus, and says why.
+TEST_F(RawdataGridEditTest, EveryWayOutOfTheEditorTreatsItsTextAsEnterDoes)
+{
+  struct Way {
+    const char* Name;
+    std::function<void()> Leave;
+  };
+  const Way ways[] = {
+      {"Enter", [this] { QTest::keyClick(Grid().Editor(), Qt::Key_Return); }},
+      {"Tab", [this] { QTest::keyClick(Grid().Editor(), Qt::Key_Tab); }},
+      {"Shift+Tab", [this] { QTest::keyClick(Grid().Editor(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+      {"Down", [this] { QTest::keyClick(Grid().Editor(), Qt::Key_Down); }},
+      {"Up", [this] { QTest::keyClick(Grid().Editor(), Qt::Key_Up); }},
+      {"click on another well", [this] { Click(5, 5); }},
+  };
+  PastePlate();
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.Name);
+    for (const QString& text : {QStringLiteral("x"), QString(), QStringLiteral("2.5")}) {
+      SCOPED_TRACE(text.toStdString());
+      const bool accepted = !text.isEmpty() && text != QStringLiteral("x");
+      Model.SetMatValues(2, 2, QStringLiteral("103"));
+      Seams.Boxes.clear();
+      Seams.Errors.clear();
+      QLineEdit* editor = OpenEditor(3, 3);
+      ASSERT_NE(editor, nullptr);
+      editor->setText(text);
+      way.Leave();
+
+      EXPECT_EQ(Model.MatValues(2, 2), accepted ? text : QStringLiteral("103"));
+      if (accepted) {
+        EXPECT_EQ(Grid().Editor(), nullptr);
+        EXPECT_TRUE(Seams.Boxes.isEmpty());
+        continue;
+      }
+      ASSERT_EQ(Grid().Editor(), editor) << "a refused text keeps its editor";
+      EXPECT_EQ(editor->text(), text);
+      EXPECT_EQ(QApplication::focusWidget(), editor);
+      EXPECT_EQ(Grid().CurrentCell(), QPoint(3, 3));
+      ASSERT_EQ(Seams.Errors.size(), 1) << "one message, however the editor was left";
+      EXPECT_TRUE(Seams.Errors[0].contains(QStringLiteral("C3"))) << Seams.Errors[0].toStdString();
+      QTest::keyClick(editor, Qt::Key_Escape);
+      EXPECT_EQ(Grid().Editor(), nullptr);
+    }
+  }
+}
+
+// Focus taken by another control stores an accepted text; a refused one is neither stored nor
+// dropped: it waits in the open editor, and the next commit says why.
+TEST_F(RawdataGridEditTest, FocusTakenElsewhereKeepsARefusedTextInTheEditor)
 {
   PastePlate();
+  auto* other = new QLineEdit(View.get());
+  other->setGeometry(0, View->height() - 24, 100, 24);
+  other->show();
+
   QLineEdit* editor = OpenEditor(1, 1);
   ASSERT_NE(editor, nullptr);
   editor->setText(QStringLiteral("2.5"));
-  Click(5, 5);  // elsewhere in the grid
+  QTest::mouseClick(other, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), other);
   EXPECT_EQ(Model.MatValues(0, 0), QStringLiteral("2.5"));
   EXPECT_EQ(Grid().Editor(), nullptr);
 
   editor = OpenEditor(1, 1);
   ASSERT_NE(editor, nullptr);
   editor->setText(QStringLiteral("x"));
-  Click(5, 5);
+  QTest::mouseClick(other, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), other);
   EXPECT_EQ(Model.MatValues(0, 0), QStringLiteral("2.5"));
-  EXPECT_EQ(Grid().Editor(), nullptr);
+  ASSERT_EQ(Grid().Editor(), editor);
+  EXPECT_EQ(editor->text(), QStringLiteral("x"));
+  EXPECT_TRUE(Seams.Boxes.isEmpty());
+
+  Click(5, 5);
+  EXPECT_EQ(Seams.Errors.size(), 1);
+  EXPECT_EQ(Grid().Editor(), editor);
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  EXPECT_EQ(Grid().CurrentCell(), QPoint(1, 1));
+}
+
+// A printable key with Ctrl or Alt is a shortcut, not typing: it opens no editor and the well
+// keeps its value.
+TEST_F(RawdataGridEditTest, KeysWithCtrlOrAltTypeNothingIntoAWell)
+{
+  const Qt::KeyboardModifiers modifiers[] = {Qt::ControlModifier, Qt::AltModifier,
+                                             Qt::ControlModifier | Qt::AltModifier,
+                                             Qt::ControlModifier | Qt::ShiftModifier};
+  const char keys[] = {'a', 'x', '5', '0', '.', ','};
+  PastePlate();
+  Click(4, 2);
+  for (const Qt::KeyboardModifiers mods : modifiers)
+    for (const char key : keys) {
+      SCOPED_TRACE(QStringLiteral("%1 with %2").arg(QLatin1Char(key)).arg(int(mods), 0, 16).toStdString());
+      // The text a keyboard gives the key without its modifiers, so only the modifiers can stop it.
+      QTest::keyClick(&Grid(), key, mods);
+      EXPECT_EQ(Grid().Editor(), nullptr);
+      EXPECT_EQ(Model.MatValues(3, 1), QStringLiteral("103"));
+    }
+  EXPECT_EQ(DataChanges, 0);
+  // The same keys alone do type.
+  QTest::keyClick(&Grid(), '5');
+  ASSERT_NE(Grid().Editor(), nullptr);
+  EXPECT_EQ(Grid().Editor()->text(), QStringLiteral("5"));
 }
 
 // Opening a well's editor and leaving it with the value as it was changes nothing, so nothing is
