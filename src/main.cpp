@@ -11,6 +11,7 @@
 #include "v.main.h"
 #include "v.programname.h"
 #include "v.startup.h"
+#include "v.startup.instance.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,4 +1,5 @@
 #include "v.startup.h"
+#include "v.startup.instance.h"
 
 #include "CursorTable.h"
 #include "Exceptions.h"
