@@ -901,14 +901,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <translation>Der Darstellungsstil „Light“ kann nicht eingestellt werden.</translation>
     </message>
     <message>
-        <source>The program was ended while a test was not saved. The test was kept in:
-
-%1</source>
-        <translation>Das Programm wurde beendet, während ein Test nicht gespeichert war. Der Test wurde gesichert in:
-
-%1</translation>
-    </message>
-    <message>
         <source>No log can be kept in %1.</source>
         <translation>In %1 kann kein Protokoll geführt werden.</translation>
     </message>
@@ -947,6 +939,18 @@ Es läuft weiter; Tests und Berichte können Sie an einem Ort Ihrer Wahl speiche
     <message>
         <source>Cannot create the folder %1.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>An older window of the program is still open and waits for an answer to a question: it ends once the question is answered. A test it had not saved is kept, and this window tells you where.</source>
+        <translation>Ein älteres Fenster des Programms ist noch geöffnet und wartet auf die Antwort auf eine Frage: Es beendet sich, sobald die Frage beantwortet ist. Einen nicht gespeicherten Test sichert es, und dieses Fenster sagt Ihnen, wo.</translation>
+    </message>
+    <message>
+        <source>An older window of the program was asked to end while its test was not saved. The test was kept in:
+
+%1</source>
+        <translation>Ein älteres Fenster des Programms wurde gebeten, sich zu beenden, während sein Test nicht gespeichert war. Der Test wurde gesichert in:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,9 @@ public:
   bool HasUnsavedWork() const;
   // Saves that work atomically as "Unsaved yyyyMMdd-hhmmss.qdf" (a free name) in AFolder and
   // returns the path; empty when there is nothing to save. Raises when the file cannot be written.
-  // After it the window closes without a question, as after any save.
-  QString SaveUnsavedWork(const QString& AFolder);
+  // After it the window closes without a question, as after any save; with ARemember false the
+  // file is a copy only and the window's test stays unsaved.
+  QString SaveUnsavedWork(const QString& AFolder, bool ARemember = true);
 
   // Widths of the side panels of the "Data" page when they open.
   static constexpr int PropertyPanelWidth = 217;

@@ -1,4 +1,5 @@
 #include "v.startup.h"
+#include "v.startup.instance.h"
 
 #include "CursorTable.h"
 #include "Exceptions.h"
@@ -8,6 +9,7 @@
 #include "RegIniFile.h"
 #include "ScriptedSeams.h"
 #include "TestEnvironment.h"
+#include "../main/MainWindowFixture.h"
 #include "mCodeSite.h"
 #include "mvw.Services.h"
 #include "svc.h"
@@ -25,10 +27,13 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include <unistd.h>
@@ -515,7 +520,7 @@ TEST_F(StartupTest, ARequestWhileItsOwnBoxIsOpenIsCarriedOutWhenTheBoxCloses)
   EXPECT_FALSE(f.End.Pending());
 }
 
-TEST_F(StartupTest, ARequestWhileAnyMessageBoxIsOpenWaitsForItsAnswer)
+TEST_F(StartupTest, ARequestWhileAnyMessageBoxIsOpenKeepsTheTestAtOnceAndEndsAfterTheAnswer)
 {
   ScriptedSeams seams;
   EndFixture f;
@@ -526,16 +531,232 @@ TEST_F(StartupTest, ARequestWhileAnyMessageBoxIsOpenWaitsForItsAnswer)
   ASSERT_EQ(QApplication::activeModalWidget(), &box);
 
   f.End.Request();
-  f.End.Request();  // twice: still one end
+  EXPECT_EQ(f.Saves, 1) << "kept at once, not after the answer";
+  f.End.Request();  // twice: nothing more
   QCoreApplication::processEvents();
-  EXPECT_EQ(f.Saves, 0);
+  EXPECT_EQ(f.Saves, 1);
   EXPECT_EQ(f.Ends, 0);
   EXPECT_TRUE(f.End.Pending());
+  EXPECT_TRUE(QFile::exists(Startup::WaitingForAnswerNote(QCoreApplication::applicationPid())));
 
   box.done(QMessageBox::No);
   ASSERT_TRUE(QTest::qWaitFor([&f] { return f.Ends == 1; })) << "the kept request is carried out once the box closes";
-  EXPECT_EQ(f.Saves, 1);
+  EXPECT_EQ(f.Saves, 1) << "kept twice";
   EXPECT_FALSE(f.End.Pending());
   EXPECT_TRUE(seams.Errors.isEmpty());
-  Startup::TakeKeptFiles();
+  EXPECT_FALSE(QFile::exists(Startup::WaitingForAnswerNote(QCoreApplication::applicationPid())));
+  EXPECT_EQ(Startup::TakeKeptFiles(), QStringList{QDir(f.Folder.path()).filePath(QStringLiteral("Unsaved.qdf"))});
+}
+
+namespace {
+
+// The real main window with a calculated test, ended by real signals while its own question is
+// open.
+class EndingWithTheWindowTest : public MainWindowTest {
+protected:
+  void SetUp() override
+  {
+    MainWindowTest::SetUp();
+    QFile::remove(Startup::KeptFilesNote());
+  }
+  void TearDown() override
+  {
+    QFile::remove(Startup::KeptFilesNote());
+    MainWindowTest::TearDown();
+  }
+
+  // What was seen while the question was open.
+  struct TWhileAsked {
+    bool Asked = false;
+    QStringList Kept;
+    bool TestStillUnsaved = false;
+    bool WaitingNoted = false;
+    bool NotKeptNoted = false;
+    bool EndedWhileAsked = false;
+    int Ends = 0;
+  };
+
+  // Clear All on the calculated test; while its real question is open SIGTERM (and with ATwice
+  // then SIGHUP) arrives, and the question is answered No. The test is kept into AFolder.
+  TWhileAsked ClearAllAndEndWhileAsked(const QString& AFolder, bool ATwice)
+  {
+    TWhileAsked seen;
+    ::Seams().YesNoBox = RealSeams().YesNoBox;
+    TEndRequest request;
+    TEndWithWork end(UnsavedWorkOf(*W), [AFolder] { return AFolder; }, W.get(), [&seen] { ++seen.Ends; });
+    request.OnEndRequest = [&end] { end.Request(); };
+    const QString waitingNote = Startup::WaitingForAnswerNote(QCoreApplication::applicationPid());
+    const QString notKeptNote = Startup::WorkNotKeptNote(QCoreApplication::applicationPid());
+    QTimer::singleShot(0, W.get(), [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box)
+        return;
+      seen.Asked = true;
+      ::raise(SIGTERM);
+      QTest::qWaitFor([&] { return QFile::exists(waitingNote) || QFile::exists(notKeptNote); }, 3000);
+      if (ATwice)
+        ::raise(SIGHUP);
+      QTest::qWait(100);
+      seen.Kept = QDir(AFolder).entryList({QStringLiteral("Unsaved *.qdf")}, QDir::Files);
+      seen.TestStillUnsaved = W->HasUnsavedWork() && W->DataFileName().isEmpty();
+      seen.WaitingNoted = QFile::exists(waitingNote);
+      seen.NotKeptNoted = QFile::exists(notKeptNote);
+      seen.EndedWhileAsked = seen.Ends > 0;
+      QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    Run("ActionClearTest");
+    // The end comes after the answer; when it never comes, the wait runs out.
+    QTest::qWaitFor([&seen] { return seen.Ends > 0; }, 1000);
+    EXPECT_FALSE(QFile::exists(waitingNote));
+    return seen;
+  }
+};
+
+}  // namespace
+
+TEST_F(EndingWithTheWindowTest, EndSignalsWhileAQuestionIsOpenKeepTheTestAtOnceAndEndOnceAnswered)
+{
+  CalculatedPlate();
+  ASSERT_TRUE(W->HasUnsavedWork());
+  const QString folder = Path(QStringLiteral("Save"));  // made when it is needed
+
+  const TWhileAsked seen = ClearAllAndEndWhileAsked(folder, true);
+  ASSERT_TRUE(seen.Asked);
+  ASSERT_EQ(seen.Kept.size(), 1) << "kept while the question was open: " << seen.Kept.join(u',').toStdString();
+  EXPECT_TRUE(seen.Kept[0].startsWith(QStringLiteral("Unsaved 20260314-092653")));
+  EXPECT_TRUE(seen.WaitingNoted) << "the newer start is not told that this window waits";
+  EXPECT_TRUE(seen.TestStillUnsaved) << "the window took the kept copy for its own save";
+  EXPECT_FALSE(seen.EndedWhileAsked);
+  EXPECT_EQ(seen.Ends, 1) << "the program did not end once the question was answered";
+  EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.qdf")}, QDir::Files), seen.Kept) << "kept twice";
+  EXPECT_TRUE(GetRawdataContainer().HasData()) << "the answer was No";
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+
+  // The copy holds the calculated test, and the newer start hears where it is.
+  const QString kept = QDir(folder).filePath(seen.Kept[0]);
+  EXPECT_EQ(Startup::TakeKeptFiles(), QStringList{kept});
+  TRawdataContainer reread;
+  reread.LoadFromFile(kept);
+  EXPECT_EQ(reread.StdCount(), GetRawdataContainer().StdCount());
+  EXPECT_EQ(reread.MatValues(5, 0), GetRawdataContainer().MatValues(5, 0));
+}
+
+TEST_F(EndingWithTheWindowTest, ATestThatCannotBeKeptWhileAQuestionIsOpenIsNotedAndTheProgramStays)
+{
+  CalculatedPlate();
+  QFile blocker(Path(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  const TWhileAsked seen = ClearAllAndEndWhileAsked(Path(QStringLiteral("file/Save")), false);
+  ASSERT_TRUE(seen.Asked);
+  EXPECT_TRUE(seen.NotKeptNoted) << "the newer start is not told that the test could not be kept";
+  EXPECT_FALSE(seen.WaitingNoted);
+  EXPECT_EQ(seen.Ends, 0) << "ended with the test lost";
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_TRUE(Seams.Errors[0].contains(QStringLiteral("could not be saved")));
+  EXPECT_TRUE(W->HasUnsavedWork());
+  EXPECT_TRUE(Startup::TakeKeptFiles().isEmpty());
+  Startup::ForgetWorkNotKept();
+}
+
+TEST_F(StartupTest, ANewerStartIsToldOfAWindowWaitingForAnAnswerAndLaterOfWhatBecameOfItsTest)
+{
+  auto older = std::make_unique<TOtherInstance>();
+  ASSERT_GT(older->Pid(), 0);
+  qint64 ended = 0;
+  {
+    TOtherInstance gone;
+    ended = gone.Pid();
+  }
+  WriteNote(Startup::WaitingForAnswerNote(older->Pid()), QString());
+  WriteNote(Startup::WaitingForAnswerNote(ended), QString());
+  // This instance's own note is not news to itself.
+  Startup::NoteWaitingForAnswer();
+
+  Startup::TOlderInstances news;
+  EXPECT_EQ(news.StartMessages(), QStringList{Startup::WaitingForAnswerMessage({older->Pid()})});
+  EXPECT_TRUE(news.StartMessages().value(0).contains(QStringLiteral("waits for an answer")));
+  EXPECT_EQ(news.Watched(), QList<qint64>{older->Pid()});
+  EXPECT_TRUE(QFile::exists(Startup::WaitingForAnswerNote(older->Pid()))) << "the note belongs to the window that waits";
+  EXPECT_FALSE(QFile::exists(Startup::WaitingForAnswerNote(ended)));
+  Startup::ForgetWaitingForAnswer();
+
+  QStringList told;
+  int allGone = 0;
+  news.OnAllGone = [&allGone] { ++allGone; };
+  news.Listen([] { return true; }, [&told](const QString& AMessage) { told << AMessage; }, 10);
+  QTest::qWait(50);
+  EXPECT_TRUE(told.isEmpty());
+
+  // Long after the start the older window keeps its test, later it fails to keep another, then ends.
+  Startup::NoteKeptFile(QStringLiteral("/data/Unsaved 20260314-092653.qdf"));
+  ASSERT_TRUE(QTest::qWaitFor([&told] { return !told.isEmpty(); }, 3000));
+  QTest::qWait(50);
+  ASSERT_EQ(told.size(), 1) << "one box per outcome";
+  EXPECT_EQ(told[0], Startup::KeptFilesMessage({QStringLiteral("/data/Unsaved 20260314-092653.qdf")}));
+  WriteNote(Startup::WorkNotKeptNote(older->Pid()), QStringLiteral("Disk full"));
+  ASSERT_TRUE(QTest::qWaitFor([&told] { return told.size() == 2; }, 3000));
+  EXPECT_EQ(told[1], Startup::WorkNotKeptMessage({QStringLiteral("Disk full")}));
+  EXPECT_EQ(allGone, 0);
+
+  older.reset();
+  ASSERT_TRUE(QTest::qWaitFor([&allGone] { return allGone == 1; }, 3000)) << "the end of the older window went unnoticed";
+  EXPECT_TRUE(news.Watched().isEmpty());
+  Startup::NoteKeptFile(QStringLiteral("/data/later.qdf"));
+  QTest::qWait(50);
+  EXPECT_EQ(told.size(), 2) << "still looking after every older window ended";
+  EXPECT_EQ(allGone, 1);
+}
+
+TEST_F(StartupTest, AWindowThatKeptItsTestBeforeItWaitsIsToldAtTheStartAndAnEndingStartLeavesTheNotes)
+{
+  TOtherInstance older;
+  ASSERT_GT(older.Pid(), 0);
+  // The older window keeps its test at once, then waits for the answer to its box.
+  Startup::NoteKeptFile(QStringLiteral("/data/Unsaved 20260314-092653.qdf"));
+  WriteNote(Startup::WaitingForAnswerNote(older.Pid()), QString());
+
+  Startup::TOlderInstances news;
+  EXPECT_EQ(news.StartMessages(),
+            (QStringList{Startup::WaitingForAnswerMessage({older.Pid()}),
+                         Startup::KeptFilesMessage({QStringLiteral("/data/Unsaved 20260314-092653.qdf")})}));
+
+  // This start is being ended itself: what the older window notes now is for the start that ends it.
+  QStringList told;
+  news.Listen([] { return false; }, [&told](const QString& AMessage) { told << AMessage; }, 10);
+  Startup::NoteKeptFile(QStringLiteral("/data/Unsaved 20260314-092700.qdf"));
+  QTest::qWait(50);
+  EXPECT_TRUE(told.isEmpty());
+  EXPECT_EQ(Startup::TakeKeptFiles(), QStringList{QStringLiteral("/data/Unsaved 20260314-092700.qdf")});
+  QFile::remove(Startup::WaitingForAnswerNote(older.Pid()));
+}
+
+TEST_F(StartupTest, TheNewerStartStopsWaitingOnceTheHolderNotesThatItWaitsForAnAnswer)
+{
+  TOtherInstance holder;
+  ASSERT_GT(holder.Pid(), 0);
+  TNamedLock held(QStringLiteral("vantoga_test_wait_lock"));
+  ASSERT_TRUE(held.TryLock());
+  const QString note = Startup::WaitingForAnswerNote(holder.Pid());
+  std::atomic<bool> done = false;
+  std::thread holderSide([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (!done) {
+      QFile fresh(note);
+      if (fresh.open(QIODevice::WriteOnly))
+        fresh.close();
+    }
+  });
+  TNamedLock lock(QStringLiteral("vantoga_test_wait_lock"));
+  QElapsedTimer timer;
+  timer.start();
+  const bool taken = Startup::TakeInstanceLock(lock, QStringLiteral("vtg-no-such-program"), 60000);
+  const qint64 waited = timer.elapsed();
+  done = true;
+  holderSide.join();
+  EXPECT_FALSE(taken);
+  EXPECT_LT(waited, 30000) << "waited for the whole time although the holder waits for an answer";
+  EXPECT_EQ(Startup::WaitingForAnswer(), QList<qint64>{holder.Pid()});
+  QFile::remove(note);
 }
