@@ -46,6 +46,15 @@ protected:
   }
 };
 
+// The one application object of the test program, with no message shown yet.
+TvApplication& FreshApplication()
+{
+  auto* app = qobject_cast<TvApplication*>(QCoreApplication::instance());
+  EXPECT_NE(app, nullptr);
+  app->ForgetShownErrors();
+  return *app;
+}
+
 QStringList LoggedErrors(const TLogCapture& ALog)
 {
   QStringList errors;
@@ -59,7 +68,7 @@ QStringList LoggedErrors(const TLogCapture& ALog)
 
 TEST(Application, AnExceptionFromATimerOrAKeyIsLoggedShownAndTheEventLoopGoesOn)
 {
-  ASSERT_NE(qobject_cast<TvApplication*>(QCoreApplication::instance()), nullptr);
+  FreshApplication();
   ScriptedSeams seams;
   TLogCapture log;
   TThrowingWidget widget;
@@ -88,6 +97,7 @@ TEST(Application, AnExceptionFromATimerOrAKeyIsLoggedShownAndTheEventLoopGoesOn)
 
 TEST(Application, WhatThrowsAgainWhileTheBoxIsOpenIsLoggedWithoutASecondBox)
 {
+  FreshApplication();
   TLogCapture log;
   TThrowingWidget widget;
   widget.show();
@@ -116,6 +126,18 @@ TEST(Application, WhatThrowsAgainWhileTheBoxIsOpenIsLoggedWithoutASecondBox)
   EXPECT_EQ(deepest, 1) << "a box on top of the box";
   EXPECT_GE(LoggedErrors(log).filter(QStringLiteral("The timer broke")).size(), 5) << "each failure is still logged";
   EXPECT_TRUE(LoggedErrors(log).contains(QStringLiteral("The paint broke")));
+
+  // Once closed, a box never comes back for the same failure, or a paint that always throws would
+  // keep the user out of the program.
+  widget.PaintThrows = true;
+  const qsizetype shown = boxes.size();
+  for (int i = 0; i < 3; ++i) {
+    widget.repaint();
+    QTest::qWait(20);
+  }
+  widget.PaintThrows = false;
+  EXPECT_EQ(boxes.size(), shown);
+  EXPECT_EQ(boxes.filter(QStringLiteral("The paint broke")).size(), 1);
 
   // The program goes on: a paint that works now gets through.
   const int paints = widget.Paints;

@@ -16,8 +16,11 @@ bool TvApplication::notify(QObject* AReceiver, QEvent* AEvent)
   }
   // Outside the handler: the box runs an event loop of its own, whose events may throw again.
   CodeSite().SendError(message);
-  if (FShowingError)
+  // A handler that fails every time (a paint) would bring its box back as soon as it closed and
+  // keep the user from the program: each message is shown once in a run, then only logged.
+  if (FShowingError || FShown.contains(message))
     return false;
+  FShown.insert(message);
   FShowingError = true;
   try {
     // No parent: the receiver's window may be what goes away while the box is open.
