@@ -623,6 +623,8 @@ bool TvMain::CommitTypedValue()
   return grid->CommitEdit();
 }
 
+void TvMain::KeepTypedValue() { FRawdata->Grid()->CommitQuietly(); }
+
 bool TvMain::HasUnsavedWork() const { return FTestState.HasUnsavedWork(GetRawdataContainer().HasData()); }
 
 bool TvMain::ConfirmDiscard()

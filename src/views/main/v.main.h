@@ -47,6 +47,9 @@ public:
   // After it the window closes without a question, as after any save; with ARemember false the
   // file is a copy only and the window's test stays unsaved.
   QString SaveUnsavedWork(const QString& AFolder, bool ARemember = true);
+  // When the program is ended: a value still in the cell editor goes into the plate if it is one,
+  // without a word (nobody may be there to answer); a refused text stays in the editor.
+  void KeepTypedValue();
 
   // Widths of the side panels of the "Data" page when they open.
   static constexpr int PropertyPanelWidth = 217;

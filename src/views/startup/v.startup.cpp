@@ -349,7 +349,11 @@ void TEndRequest::Receive()
 
 TUnsavedWork UnsavedWorkOf(TvMain& AWindow)
 {
-  return {[&AWindow] { return AWindow.HasUnsavedWork(); },
+  // Asked only when the program is to end: what the user typed last is part of the test kept.
+  return {[&AWindow] {
+            AWindow.KeepTypedValue();
+            return AWindow.HasUnsavedWork();
+          },
           [&AWindow](const QString& AFolder) { return AWindow.SaveUnsavedWork(AFolder, false); }};
 }
 

@@ -13,6 +13,8 @@
 #include "mCodeSite.h"
 #include "mvw.Services.h"
 #include "svc.h"
+#include "v.rawdata.grid.h"
+#include "v.rawdata.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -639,6 +642,44 @@ TEST_F(EndingWithTheWindowTest, EndSignalsWhileAQuestionIsOpenKeepTheTestAtOnceA
   reread.LoadFromFile(kept);
   EXPECT_EQ(reread.StdCount(), GetRawdataContainer().StdCount());
   EXPECT_EQ(reread.MatValues(5, 0), GetRawdataContainer().MatValues(5, 0));
+}
+
+// A value typed into a well and not yet confirmed is part of the test kept at the end; a text
+// that is no number stays in the editor and keeps nothing from being kept.
+TEST_F(EndingWithTheWindowTest, AValueStillInTheCellEditorIsInTheKeptTest)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("saved.qdf"));
+  ASSERT_FALSE(W->HasUnsavedWork());
+  W->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(W.get()));
+  emit W->findChild<QTabBar*>(QStringLiteral("PageControlTabs"))->tabBarClicked(TvMain::pgData);
+  TRawdataGrid& grid = *W->Rawdata()->Grid();
+  const QString folder = Path(QStringLiteral("Kept"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+
+  struct TCase {
+    const char* Typed;
+    bool Kept;
+  };
+  for (const TCase c : {TCase{"abc", false}, TCase{"0.777", true}}) {
+    grid.SetCurrentCell(12, 8);
+    if (!grid.Editor())
+      ASSERT_TRUE(grid.EditCurrentCell()) << c.Typed;
+    grid.Editor()->setText(QString::fromLatin1(c.Typed));
+    QString error;
+    QString kept;
+    EXPECT_TRUE(SaveBeforeEnding(UnsavedWorkOf(*W), folder, error, &kept)) << c.Typed;
+    EXPECT_EQ(!kept.isEmpty(), c.Kept) << c.Typed;
+    EXPECT_EQ(grid.Editor() == nullptr, c.Kept) << c.Typed;
+    if (kept.isEmpty())
+      continue;
+    TRawdataContainer reread;
+    reread.LoadFromFile(kept);
+    EXPECT_EQ(reread.MatValues(11, 7), QString::fromLatin1(c.Typed));
+  }
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+  QFile::remove(Startup::KeptFilesNote());
 }
 
 TEST_F(EndingWithTheWindowTest, ATestThatCannotBeKeptWhileAQuestionIsOpenIsNotedAndTheProgramStays)
