@@ -221,13 +221,9 @@ kept=$(find "$home/Documents/Vornhalt/Tessaly/Save" -name 'Unsaved *.qdf' | head
 grep -q '^standards 0$' "$out/kept.txt" ||
   fail "F2: the kept test holds a layout: the click on well A1 with the layout editor closed changed it"
 grep -q '^columns 12$' "$out/kept.txt" || fail "the kept test lost the plate"
-keys Return
-wait_gone QMessageBox || fail "the message did not close"
-[ ! -e "$home/.local/state/vantoga/unsaved-work-kept" ] || fail "the hand-over note was not taken"
+close_kept_work_message
 
-wait_widget Button2 vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
-click Button2 vTestPropertyDlg
-wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+skip_properties
 
 # A subject ID too long for a file name costs at most that subject's PDF: the others are written,
 # and an error, if any, names the subject and closes with one Return.
@@ -292,9 +288,7 @@ wait_widget QMessageBox "" 30 > /dev/null || fail "the newer instance did not sa
 click qt_msgbox_label
 keys Return
 wait_gone QMessageBox || fail "the message did not close"
-wait_widget Button2 vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
-click Button2 vTestPropertyDlg
-wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+skip_properties
 offer_clipboard "$here/plate_kit2.txt"
 paste_plate
 click ActionClearTest vMain
@@ -319,12 +313,8 @@ sleep 0.5
 wait_widget QMessageBox "" 10 > /dev/null || fail "the newer start did not say where the test was kept"
 shot newer-tells-where
 click qt_msgbox_label
-keys Return
-wait_gone QMessageBox || fail "the message did not close"
-[ ! -e "$home/.local/state/vantoga/unsaved-work-kept" ] || fail "the hand-over note was not taken"
-wait_widget Button2 vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
-click Button2 vTestPropertyDlg
-wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+close_kept_work_message
+skip_properties
 
 export VANTOGA_WIDGET_MAP=$older_map
 alive "$fourth_pid" "before its question was answered"

@@ -421,33 +421,49 @@ TEST_F(StartupTest, TheNewerStartHearsOnlyFromOlderInstancesThatStillRun)
   EXPECT_FALSE(QFile::exists(Startup::WorkNotKeptNote(QCoreApplication::applicationPid())));
 }
 
-TEST_F(StartupTest, TheNewerStartStopsWaitingOnceTheHolderNotesThatItStays)
+namespace {
+
+// A newer start waits for the lock ALockName, which this process holds for another instance; that
+// instance writes ANote (with AText) once the wait has begun and any note from before is cleared.
+// Whether the lock was taken, and how long the start waited.
+std::pair<bool, qint64> WaitForTheLockWhileTheHolderNotes(const QString& ALockName, const QString& ANote,
+                                                          const QByteArray& AText)
 {
-  TOtherInstance holder;
-  ASSERT_GT(holder.Pid(), 0);
-  TNamedLock held(QStringLiteral("vantoga_test_stay_lock"));
-  ASSERT_TRUE(held.TryLock());
-  // A note from before the request does not count: the start clears it, then the holder notes
-  // afresh that it stays.
-  const QString note = Startup::WorkNotKeptNote(holder.Pid());
-  WriteNote(note, QStringLiteral("stale"));
+  TNamedLock held(ALockName);
+  EXPECT_TRUE(held.TryLock());
   std::atomic<bool> done = false;
   std::thread holderSide([&] {
-    while (QFile::exists(note) && !done)
+    while (QFile::exists(ANote) && !done)
       std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (!done) {
-      QFile fresh(note);
+      QFile fresh(ANote);
       if (fresh.open(QIODevice::WriteOnly))
-        fresh.write("Permission denied");
+        fresh.write(AText);
     }
   });
-  TNamedLock lock(QStringLiteral("vantoga_test_stay_lock"));
+  TNamedLock lock(ALockName);
   QElapsedTimer timer;
   timer.start();
   const bool taken = Startup::TakeInstanceLock(lock, QStringLiteral("vtg-no-such-program"), 60000);
   const qint64 waited = timer.elapsed();
   done = true;
   holderSide.join();
+  return {taken, waited};
+}
+
+}  // namespace
+
+TEST_F(StartupTest, TheNewerStartStopsWaitingOnceTheHolderNotesThatItStays)
+{
+  TOtherInstance holder;
+  ASSERT_GT(holder.Pid(), 0);
+  // A note from before the request does not count: the start clears it, then the holder notes
+  // afresh that it stays.
+  const QString note = Startup::WorkNotKeptNote(holder.Pid());
+  WriteNote(note, QStringLiteral("stale"));
+  const auto [taken, waited] =
+      WaitForTheLockWhileTheHolderNotes(QStringLiteral("vantoga_test_stay_lock"), note, "Permission denied");
   EXPECT_FALSE(taken);
   EXPECT_LT(waited, 30000) << "waited for the whole time although the holder said it stays";
   EXPECT_EQ(Startup::TakeWorkNotKept(), QStringList{QStringLiteral("Permission denied")});
@@ -777,25 +793,8 @@ TEST_F(StartupTest, TheNewerStartStopsWaitingOnceTheHolderNotesThatItWaitsForAnA
 {
   TOtherInstance holder;
   ASSERT_GT(holder.Pid(), 0);
-  TNamedLock held(QStringLiteral("vantoga_test_wait_lock"));
-  ASSERT_TRUE(held.TryLock());
   const QString note = Startup::WaitingForAnswerNote(holder.Pid());
-  std::atomic<bool> done = false;
-  std::thread holderSide([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    if (!done) {
-      QFile fresh(note);
-      if (fresh.open(QIODevice::WriteOnly))
-        fresh.close();
-    }
-  });
-  TNamedLock lock(QStringLiteral("vantoga_test_wait_lock"));
-  QElapsedTimer timer;
-  timer.start();
-  const bool taken = Startup::TakeInstanceLock(lock, QStringLiteral("vtg-no-such-program"), 60000);
-  const qint64 waited = timer.elapsed();
-  done = true;
-  holderSide.join();
+  const auto [taken, waited] = WaitForTheLockWhileTheHolderNotes(QStringLiteral("vantoga_test_wait_lock"), note, {});
   EXPECT_FALSE(taken);
   EXPECT_LT(waited, 30000) << "waited for the whole time although the holder waits for an answer";
   EXPECT_EQ(Startup::WaitingForAnswer(), QList<qint64>{holder.Pid()});
