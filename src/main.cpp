@@ -3,6 +3,7 @@
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
 #include "NamedLock.h"
+#include "mvw.vApplication.h"
 #include "mvw.vSeams.h"
 #include "v.eula.h"
 #include "v.i18n.dlg.h"
@@ -10,8 +11,8 @@
 #include "v.main.h"
 #include "v.programname.h"
 #include "v.startup.h"
+#include "v.startup.instance.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-int Run(QApplication& AApp)
+int Run(TvApplication& AApp)
 {
   Startup::InstallErrorLog();
   Startup::StartWidgetMap();
@@ -30,8 +31,8 @@ int Run(QApplication& AApp)
   // before they let go of the lock. The lock goes with this scope, or with the process.
   TNamedLock lock(QString::fromLatin1(Startup::InstanceLockName));
   Startup::TakeInstanceLock(lock, Startup::OwnExeName());
-  const QStringList keptFiles = Startup::TakeKeptFiles();
-  const QStringList notKept = Startup::TakeWorkNotKept();
+  // What the older instances noted, and from the window on what they note later.
+  Startup::TOlderInstances older;
   // From here a request to end is answered on the event loop, also inside the first dialogs.
   TEndRequest endRequest;
   endRequest.OnEndRequest = [] { QCoreApplication::exit(0); };
@@ -53,27 +54,32 @@ int Run(QApplication& AApp)
 
   TvMain window;
   TvI18n languagePage;  // a hidden top-level page, never shown
-  TEndWithWork endWithWork({[&window] { return window.HasUnsavedWork(); },
-                            [&window](const QString& AFolder) { return window.SaveUnsavedWork(AFolder); }},
-                           [&services] { return services.Option.DataPath(); }, &window,
+  TEndWithWork endWithWork(UnsavedWorkOf(window), [&services] { return services.Option.DataPath(); }, &window,
                            [] { QCoreApplication::exit(0); });  // ends every running event loop
   endRequest.OnEndRequest = [&endWithWork] { endWithWork.Request(); };
+  // Once the older instances are gone, the lock is this one's, so the next start ends it.
+  older.OnAllGone = [&lock] {
+    if (!lock.IsLocked())
+      lock.TryLock();
+  };
   Startup::ReportWhenShown(window);
   window.show();
-  QTimer::singleShot(0, &window, [&window, keptFiles, notKept] {
-    for (const QString& message : {Startup::WorkNotKeptMessage(notKept), Startup::KeptFilesMessage(keptFiles)})
-      if (!message.isEmpty())
-        Seams().InfoBox(&window, message);
+  QTimer::singleShot(0, &window, [&window, &older, &endRequest] {
+    for (const QString& message : older.StartMessages())
+      Seams().InfoBox(&window, message);
+    // An instance that is being ended leaves what it hears to the start that ends it.
+    older.Listen([&endRequest] { return !endRequest.Requested(); },
+                 [&window](const QString& AMessage) { Seams().InfoBox(&window, AMessage); });
     window.StartPropertyTimer();
   });
-  return QApplication::exec();
+  return TvApplication::exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-  QApplication app(argc, argv);
+  TvApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("vantoga"));
   SetMessageBoxTitle(ProgramDisplayName());
   try {

@@ -415,6 +415,13 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
+    <name>TvChoiceStore</name>
+    <message>
+        <source>The settings could not be saved; this choice will not be known next time.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden; diese Auswahl wird beim nächsten Mal nicht mehr bekannt sein.</translation>
+    </message>
+</context>
+<context>
     <name>TvEula</name>
     <message>
         <source>Tessaly - End User License Agreement</source>
@@ -633,10 +640,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <source>No free file name for %1</source>
         <translation>Kein freier Dateiname für %1</translation>
     </message>
-    <message>
-        <source>The settings could not be written, so this choice will not be remembered next time.</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden; diese Auswahl wird beim nächsten Mal nicht mehr bekannt sein.</translation>
-    </message>
 </context>
 <context>
     <name>TvMtrlResult</name>
@@ -777,14 +780,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <source>Copies:</source>
-        <translation>Kopien:</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
         <source>Printer</source>
         <translation>Drucker</translation>
     </message>
@@ -797,10 +792,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Print Standard Curve and Plate Formatting</source>
-        <translation>Standardkurve und Plattenbelegung drucken</translation>
-    </message>
-    <message>
         <source>All Subjects (Group Report)</source>
         <translation>Alle Proben (Gruppenbericht)</translation>
     </message>
@@ -811,10 +802,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>Single Subject Report</source>
         <translation>Bericht einer Probe</translation>
-    </message>
-    <message>
-        <source>Subject:</source>
-        <translation>Probe:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -878,6 +865,26 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
         <source>No PDF could be written.</source>
         <translation>Es konnte kein PDF geschrieben werden.</translation>
     </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Kopien:</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF</source>
+        <translation>Als &amp;PDF speichern</translation>
+    </message>
+    <message>
+        <source>Print Standard Curve and Plate &amp;Formatting</source>
+        <translation>Standardkurve und Platten&amp;belegung drucken</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject:</source>
+        <translation>P&amp;robe:</translation>
+    </message>
 </context>
 <context>
     <name>TvStartup</name>
@@ -892,14 +899,6 @@ Copyright © Vornhalt. Alle Rechte vorbehalten.</translation>
     <message>
         <source>The visual style &quot;Light&quot; cannot be set.</source>
         <translation>Der Darstellungsstil „Light“ kann nicht eingestellt werden.</translation>
-    </message>
-    <message>
-        <source>The program was ended while a test was not saved. The test was kept in:
-
-%1</source>
-        <translation>Das Programm wurde beendet, während ein Test nicht gespeichert war. Der Test wurde gesichert in:
-
-%1</translation>
     </message>
     <message>
         <source>No log can be kept in %1.</source>
@@ -940,6 +939,18 @@ Es läuft weiter; Tests und Berichte können Sie an einem Ort Ihrer Wahl speiche
     <message>
         <source>Cannot create the folder %1.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>An older window of the program is still open and waits for an answer to a question: it ends once the question is answered. A test it had not saved is kept, and this window tells you where.</source>
+        <translation>Ein älteres Fenster des Programms ist noch geöffnet und wartet auf die Antwort auf eine Frage: Es beendet sich, sobald die Frage beantwortet ist. Einen nicht gespeicherten Test sichert es, und dieses Fenster sagt Ihnen, wo.</translation>
+    </message>
+    <message>
+        <source>An older window of the program was asked to end while its test was not saved. The test was kept in:
+
+%1</source>
+        <translation>Ein älteres Fenster des Programms wurde gebeten, sich zu beenden, während sein Test nicht gespeichert war. Der Test wurde gesichert in:
+
+%1</translation>
     </message>
 </context>
 <context>

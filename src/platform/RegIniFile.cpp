@@ -124,7 +124,10 @@ QString TRegIniFile::ReadString(const QString& Section, const QString& Ident, co
   const auto settings = Open();
   if (!settings)
     return ADefault;
-  const QVariant value = settings->value(ValueKey(Section, Ident));
+  const QString key = ValueKey(Section, Ident);
+  if (const auto kept = FUnwritten.find({settings->fileName(), key}); kept != FUnwritten.end())
+    return kept->second;
+  const QVariant value = settings->value(key);
   return value.isValid() ? AsText(value) : ADefault;
 }
 
@@ -141,14 +144,17 @@ void TRegIniFile::WriteString(const QString& Section, const QString& Ident, cons
   settings->sync();
   if (WriteFailed(*settings, before)) {
     // The settings cache of the process keeps a change that was not written, and would store it
-    // with the next write that succeeds: put the former value back.
+    // with the next write that succeeds: put the former value back. The value itself stays with
+    // this store only.
     if (former.isValid())
       settings->setValue(key, former);
     else
       settings->remove(key);
+    FUnwritten[{settings->fileName(), key}] = Value;
     throw EFileError(QCoreApplication::translate("Platform", "Failed to set data for '%1' in %2")
                          .arg(Ident, settings->fileName()));
   }
+  FUnwritten.erase({settings->fileName(), key});
 }
 
 int TRegIniFile::ReadInteger(const QString& Section, const QString& Ident, int ADefault) const

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 class QSettings;
 
@@ -28,7 +30,9 @@ public:
 
   // The stored text; ADefault when the section or the value is missing.
   QString ReadString(const QString& Section, const QString& Ident, const QString& ADefault) const;
-  // Creates the section and the file when missing. Raises EFileError when the file cannot be written.
+  // Creates the section and the file when missing. Raises EFileError when the file cannot be
+  // written; the value is then still what this store reads for the rest of its life (a choice
+  // that could not be stored counts for the run), until a write of that value succeeds.
   void WriteString(const QString& Section, const QString& Ident, const QString& Value);
 
   // The stored text read as a decimal integer; ADefault when it is missing or not an integer.
@@ -39,6 +43,7 @@ public:
   bool ReadBool(const QString& Section, const QString& Ident, bool ADefault) const;
   void WriteBool(const QString& Section, const QString& Ident, bool Value);
 
+  // What the file holds; a value kept after a failed write is not in it.
   bool SectionExists(const QString& Section) const;
   bool ValueExists(const QString& Section, const QString& Ident) const;
   QStringList ReadSection(const QString& Section) const;
@@ -54,6 +59,8 @@ private:
 
   QString FPath;
   QString FRoot;
+  // The values whose write failed, by file and "section/ident".
+  std::map<std::pair<QString, QString>, QString> FUnwritten;
 };
 
 // Points every store without a root of its own at ARoot while it lives (tests).

@@ -69,8 +69,9 @@ void TsvcI18n::SetCulture(const TCultureInfo& Value)
   if (Value == FLocalizer.Culture())
     return;
   FLocalizer.SetCulture(Value);
-  SetCultureIdx(FLocalizer.CultureIndex());
   AnalyseDateFormat();
+  // Stored last: a store that fails leaves the new language fully in force.
+  SetCultureIdx(FLocalizer.CultureIndex());
 }
 
 std::optional<TDateFormatParts> TsvcI18n::AnalyseDateFormat(const QString& AShortDateFormat)

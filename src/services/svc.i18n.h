@@ -41,8 +41,9 @@ public:
   const TTranslator& Translator() const { return FTranslator; }
 
   const TCultureInfo& Culture() const { return FLocalizer.Culture(); }
-  // Switches the language, stores its index and analyses the new short date format; the current
-  // culture again changes and stores nothing. The date order stays as the user chose it.
+  // Switches the language, analyses the new short date format and stores the language's index;
+  // the current culture again changes and stores nothing. The date order stays as the user chose
+  // it. A store that fails (EFileError) leaves the new language in force for this run.
   void SetCulture(const TCultureInfo& Value);
 
   int CultureIdx() const { return GetInt(0); }

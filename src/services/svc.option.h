@@ -54,6 +54,8 @@ public:
   // "PDF" when it is missing, and registers the sections. Writes no setting.
   void DataModuleCreate();
 
+  // A setter whose store fails raises EFileError; the value is still what the getter reads for
+  // the rest of the run.
   bool i18nAssigned() const { return Get<bool>(Options::i18nAssigned); }
   void Seti18nAssigned(bool Value) { Set(Options::i18nAssigned, Value); }
   bool EulaAgreed() const { return Get<bool>(Options::EulaAgreed); }

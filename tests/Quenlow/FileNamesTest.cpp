@@ -93,7 +93,9 @@ TEST_F(MakeUniqueFileNameTest, NoRoomForACounterGivesEmptyText)
 
 TEST(FitFileNameTest, TheStemIsShortenedByWholeCharactersToTheByteLimit)
 {
+  // Four UTF-8 bytes each, two UTF-16 code units (a surrogate pair) in a QString.
   const QString emoji = QString::fromUtf8("\U0001F600");
+  const QString cjkExtB = QString::fromUtf8("\U00020000");
   struct TCase {
     const char* Name;
     QString Stem;
@@ -105,6 +107,14 @@ TEST(FitFileNameTest, TheStemIsShortenedByWholeCharactersToTheByteLimit)
       {"two-byte letters", QString(300, QChar(0x00E4)), 204, QString(100, QChar(0x00E4))},
       {"two-byte letters, odd room", QString(300, QChar(0x00E4)), 205, QString(100, QChar(0x00E4))},
       {"four-byte characters", QStringLiteral("ab") + emoji.repeated(60), 204, QStringLiteral("ab") + emoji.repeated(49)},
+      // 200 bytes for the stem: the limit falls 3, 2 or 1 bytes into a four-byte character, or just after one.
+      {"limit 3 bytes into an emoji", QString(197, u'a') + emoji.repeated(2), 204, QString(197, u'a')},
+      {"limit 1 byte into an emoji", QString(199, u'a') + emoji, 204, QString(199, u'a')},
+      {"limit right after an emoji", QString(196, u'a') + emoji.repeated(2), 204, QString(196, u'a') + emoji},
+      {"limit 3 bytes into a CJK Ext B character", QStringLiteral("a") + cjkExtB.repeated(60), 204, QStringLiteral("a") + cjkExtB.repeated(49)},
+      {"limit right after a CJK Ext B character", cjkExtB.repeated(60), 204, cjkExtB.repeated(50)},
+      {"two-byte letter before an emoji, limit inside it", QString(195, u'a') + QChar(0x00E4) + emoji, 204,
+       QString(195, u'a') + QChar(0x00E4)},
   };
   for (const TCase& c : cases) {
     const QString fitted = FitFileName(QStringLiteral("/tmp/pdf/") + c.Stem + QStringLiteral(".pdf"), c.Max);
@@ -117,9 +127,27 @@ TEST(FitFileNameTest, TheStemIsShortenedByWholeCharactersToTheByteLimit)
 
 TEST_F(MakeUniqueFileNameTest, ACounterStaysWithinTheGivenLimit)
 {
-  const QString name = FitFileName(Path(QString(300, u'x') + QStringLiteral(".pdf")), 204);
-  ASSERT_EQ(QFileInfo(name).fileName().size(), 204);
-  Touch(QFileInfo(name).fileName());
-  const QString unique = MakeUniqueFileName(name, 204);
-  EXPECT_EQ(QFileInfo(unique).fileName(), QString(196, u'x') + QStringLiteral(" (2).pdf"));
+  const QString emoji = QString::fromUtf8("\U0001F600");
+  const QString cjkExtB = QString::fromUtf8("\U00020000");
+  // The limit is 204 bytes; with " (2).pdf" 196 bytes are left for the stem.
+  struct TCase {
+    const char* Name;
+    QString Stem;      // as asked for; shortened to the limit first where it exceeds it
+    QString Expected;  // the stem kept before " (2).pdf"
+  } cases[] = {
+      {"ASCII", QString(300, u'x'), QString(196, u'x')},
+      {"limit 3 bytes into an emoji", QString(193, u'a') + emoji, QString(193, u'a')},
+      {"limit right after an emoji", QString(192, u'a') + emoji.repeated(2), QString(192, u'a') + emoji},
+      {"shortened, then 3 bytes into a CJK Ext B character", QStringLiteral("b") + cjkExtB.repeated(60),
+       QStringLiteral("b") + cjkExtB.repeated(48)},
+  };
+  for (const TCase& c : cases) {
+    const QString asked = Path(c.Stem + QStringLiteral(".pdf"));
+    const QString name = FitFileName(asked, 204);
+    ASSERT_LE(QFileInfo(name).fileName().toUtf8().size(), 204) << c.Name;
+    Touch(QFileInfo(name).fileName());
+    const QString unique = MakeUniqueFileName(asked, 204);
+    EXPECT_EQ(QFileInfo(unique).fileName(), c.Expected + QStringLiteral(" (2).pdf")) << c.Name;
+    EXPECT_LE(QFileInfo(unique).fileName().toUtf8().size(), 204) << c.Name;
+  }
 }

@@ -258,6 +258,8 @@ TEST(RegIniFile, WithoutRootLivesInTheUsersConfigFolder)
   EXPECT_EQ(store.FileName(), QDir(config).filePath(QStringLiteral("Quillmark/vantoga.ini")));
 }
 
+// The value still reads back from the store that failed to write it (it counts for the run), not
+// from another one on the same file.
 TEST(RegIniFile, WriteThatCannotReachTheFileRaises)
 {
   QTemporaryDir dir;
@@ -268,5 +270,10 @@ TEST(RegIniFile, WriteThatCannotReachTheFileRaises)
   store.SetRoot(dir.path());
   store.SetPath(QStringLiteral("Quillmark\\vantoga\\option"));
   EXPECT_THROW(store.WriteString(QStringLiteral("common"), QStringLiteral("EulaAgree"), QStringLiteral("1")), EFileError);
-  EXPECT_EQ(store.ReadString(QStringLiteral("common"), QStringLiteral("EulaAgree"), QStringLiteral("d")), QStringLiteral("d"));
+  EXPECT_EQ(store.ReadString(QStringLiteral("common"), QStringLiteral("EulaAgree"), QStringLiteral("d")), QStringLiteral("1"));
+  EXPECT_FALSE(store.ValueExists(QStringLiteral("common"), QStringLiteral("EulaAgree")));
+  TRegIniFile other;
+  other.SetRoot(dir.path());
+  other.SetPath(store.Path());
+  EXPECT_EQ(other.ReadString(QStringLiteral("common"), QStringLiteral("EulaAgree"), QStringLiteral("d")), QStringLiteral("d"));
 }

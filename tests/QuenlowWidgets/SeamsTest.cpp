@@ -1,5 +1,5 @@
-// The real seams where they decide something of their own: what a file dialog proposes, and how
-// large the error box for a long list grows.
+// The real seams where they decide something of their own: what a file dialog proposes, how
+// large the error box for a long list grows, and that a box shows its message as plain text.
 #include "mvw.vSeams.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +61,31 @@ TEST(ErrorBoxSeam, ALongListStaysWithinTheScreen)
   EXPECT_LE(size.height(), screen.height());
   EXPECT_LE(size.width(), screen.width());
   EXPECT_EQ(shownDetails, details.join(u'\n'));
+}
+
+// A message quotes what the user typed; markup in it is shown as written, in every kind of box.
+TEST(MessageBoxSeams, ShowUserTextAsWrittenNotAsMarkup)
+{
+  const QString message = QStringLiteral("The value \"<b>0,5</b> & <i>\" in H12 is not a number.");
+  const TvSeams seams = RealSeams();
+  const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+      {"error", [&] { seams.ErrorBox(nullptr, message); }},
+      {"detailed error", [&] { seams.DetailedErrorBox(nullptr, message, QStringLiteral("details")); }},
+      {"warning", [&] { seams.WarningBox(nullptr, message); }},
+      {"info", [&] { seams.InfoBox(nullptr, message); }},
+      {"yes/no", [&] { seams.YesNoBox(nullptr, message, false); }}};
+  for (const auto& [name, open] : boxes) {
+    Qt::TextFormat format = Qt::RichText;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr) << name;
+      format = box->textFormat();
+      text = box->text();
+      box->done(0);
+    });
+    open();
+    EXPECT_EQ(format, Qt::PlainText) << name;
+    EXPECT_EQ(text, message) << name;
+  }
 }

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #ifdef VANTOGA_TEST_WIDGETS
-#include <QApplication>
+#include "mvw.vApplication.h"
 #endif
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,8 @@ int main(int argc, char** argv)
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
 #ifdef VANTOGA_TEST_WIDGETS
-  QApplication app(argc, argv);
+  // The program's own application object, with its net under every event handler.
+  TvApplication app(argc, argv);
 #else
   QCoreApplication app(argc, argv);
 #endif

@@ -293,14 +293,26 @@ write_report_pdf() {
   no_message_box "after the PDF of report type $type_index"
 }
 # Opens a data file, calculates it and writes the PDFs of the three report types.
+# The test-property dialog of a start, closed with its second button, leaving the properties empty.
+skip_properties() {
+  wait_widget Button2 vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
+  click Button2 vTestPropertyDlg
+  wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+}
+
+# The newer start's message about the former window's kept test, answered; its note is taken.
+close_kept_work_message() {
+  keys Return
+  wait_gone QMessageBox || fail "the message did not close"
+  [ ! -e "$home/.local/state/vantoga/unsaved-work-kept" ] || fail "the hand-over note was not taken"
+}
+
 evaluate_full_plate() {
   local file=$1 log=$2
   preseed_settings
   start_program "$log"
   wait_widget vMain "" 30 > /dev/null || fail "the main window did not open"
-  wait_widget Button2 vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
-  click Button2 vTestPropertyDlg
-  wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+  skip_properties
   click ActionOpen vMain
   answer_file_dialog "$file"
   no_message_box "after opening $file"

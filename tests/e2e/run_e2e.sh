@@ -10,7 +10,8 @@
 #   run_e2e.sh PROGRAM E2E_TOOL [OUTPUT_FOLDER]
 #
 # OUTPUT_FOLDER is made (or, when an earlier run made it, emptied); a folder of anything else is
-# refused. Without it the run writes into a fresh temporary folder.
+# refused. Without it the run writes into a fresh temporary folder, removed when the run passes
+# and kept (its path told) when it fails.
 #
 # Every wait has a time limit; the X server, the clipboard owner and the program instances are
 # ended on every way out.
@@ -21,7 +22,14 @@ tool=$(readlink -f "$2")
 out=${3:-}
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
+own_temporary=""
+[ -z "$out" ] && own_temporary=1
 source "$here/e2e_lib.sh"
+if [ -n "$own_temporary" ]; then
+  # After everything started has ended, so nothing writes into the folder while it goes.
+  trap 'status=$?; cleanup
+        if [ "$status" -eq 0 ]; then rm -rf "$out"; else echo "e2e: the temporary folder is kept: $out"; fi' EXIT
+fi
 
 # The program under a name of its own: a start that finds the lock taken ends every other
 # instance of the user with the same executable name, and that must never reach a vantoga the
@@ -213,13 +221,9 @@ kept=$(find "$home/Documents/Vornhalt/Tessaly/Save" -name 'Unsaved *.qdf' | head
 grep -q '^standards 0$' "$out/kept.txt" ||
   fail "F2: the kept test holds a layout: the click on well A1 with the layout editor closed changed it"
 grep -q '^columns 12$' "$out/kept.txt" || fail "the kept test lost the plate"
-keys Return
-wait_gone QMessageBox || fail "the message did not close"
-[ ! -e "$home/.local/state/vantoga/unsaved-work-kept" ] || fail "the hand-over note was not taken"
+close_kept_work_message
 
-wait_widget Button2 vTestPropertyDlg 30 > /dev/null || fail "the test-property dialog did not open"
-click Button2 vTestPropertyDlg
-wait_gone vTestPropertyDlg || fail "the test-property dialog did not close"
+skip_properties
 
 # A subject ID too long for a file name costs at most that subject's PDF: the others are written,
 # and an error, if any, names the subject and closes with one Return.
@@ -271,4 +275,71 @@ kill -TERM "$third_pid"
 wait_exit "$third_pid" 20 || fail "the program did not end on request"
 [ "$(exit_status "$third_pid")" = 0 ] || fail "the program did not end cleanly on request (see $out/vantoga-3.log)"
 shot end
-echo "e2e: passed; pictures in $out"
+
+# An older instance that asks a question when a newer start asks it to end keeps its unsaved test
+# at once and ends once the question is answered; the newer one says at once that it waits, and
+# where the test was kept. Each instance writes a widget map of its own here.
+begin_stage "a newer start while the older window asks a question"
+start_program "$out/vantoga-4.log"
+fourth_pid=$program_pid
+pick_language language-fourth
+# The third instance kept its calculated test when it was ended.
+wait_widget QMessageBox "" 30 > /dev/null || fail "the newer instance did not say where the third one kept its test"
+click qt_msgbox_label
+keys Return
+wait_gone QMessageBox || fail "the message did not close"
+skip_properties
+offer_clipboard "$here/plate_kit2.txt"
+paste_plate
+click ActionClearTest vMain
+wait_widget QMessageBox "" 30 > /dev/null || fail "Clear All did not ask"
+shot older-asks
+save_folder="$home/Documents/Vornhalt/Tessaly/Save"
+count_kept() { find "$save_folder" -name 'Unsaved *.qdf' | wc -l; }
+kept_before=$(count_kept)
+older_map=$VANTOGA_WIDGET_MAP
+export VANTOGA_WIDGET_MAP="$out/widgets-5.map"
+start_program "$out/vantoga-5.log"
+fifth_pid=$program_pid
+for _ in $(seq $((20 * slow * 10))); do [ "$(count_kept)" -gt "$kept_before" ] && break; sleep 0.1; done
+[ "$(count_kept)" -gt "$kept_before" ] || fail "the older window kept nothing while its question was open"
+alive "$fourth_pid" "before its question was answered"
+pick_language language-fifth
+wait_widget QMessageBox "" 30 > /dev/null || fail "the newer start did not say that the older window waits"
+shot newer-tells-waiting
+click qt_msgbox_label
+keys Return
+sleep 0.5
+wait_widget QMessageBox "" 10 > /dev/null || fail "the newer start did not say where the test was kept"
+shot newer-tells-where
+click qt_msgbox_label
+close_kept_work_message
+skip_properties
+
+export VANTOGA_WIDGET_MAP=$older_map
+alive "$fourth_pid" "before its question was answered"
+# The newer window lies on top of the older one: the older one's windows come up first.
+for window in $(xdo search --onlyvisible --pid "$fourth_pid"); do xdo windowraise "$window" || true; done
+sleep 0.3
+click qt_msgbox_label
+shot older-answers
+keys Escape
+wait_exit "$fourth_pid" 20 || fail "the older window did not end once its question was answered"
+[ "$(exit_status "$fourth_pid")" = 0 ] || fail "the older window did not end cleanly (see $out/vantoga-4.log)"
+[ "$(count_kept)" -eq $((kept_before + 1)) ] || fail "the older window's test was kept more than once"
+newest=$(ls -t "$save_folder"/Unsaved*.qdf | head -n1)
+"$tool" qdf "$newest" > "$out/kept-while-asked.txt" || fail "the test kept while the question was open does not open"
+grep -q '^columns 12$' "$out/kept-while-asked.txt" || fail "the test kept while the question was open lost the plate"
+export VANTOGA_WIDGET_MAP="$out/widgets-5.map"
+no_message_box "in the newer window after the older one ended"
+shot older-ended
+
+begin_stage "the newest instance ends on request"
+kill -TERM "$fifth_pid"
+wait_exit "$fifth_pid" 20 || fail "the program did not end on request"
+[ "$(exit_status "$fifth_pid")" = 0 ] || fail "the program did not end cleanly on request (see $out/vantoga-5.log)"
+if [ -n "$own_temporary" ]; then
+  echo "e2e: passed; the temporary folder $out is removed"
+else
+  echo "e2e: passed; pictures in $out"
+fi

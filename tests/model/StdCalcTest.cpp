@@ -35,12 +35,18 @@ std::pair<double, double> PairWithCv(double mean, double cv)
   return {mean + d / 2, mean - d / 2};
 }
 
-// The base sets with level k of the two sets replaced.
-TSectionValues WithLevel(int k, double first, double second)
+// The base sets with level k of the two sets replaced; a third value that is a number adds a
+// third set (a copy of the first) with that value at level k.
+TSectionValues WithLevel(int k, double first, double second, double third = NaN)
 {
   TSectionValues sets{kSetA, kSetB};
-  sets[0][static_cast<std::size_t>(k)] = first;
-  sets[1][static_cast<std::size_t>(k)] = second;
+  if (!std::isnan(third))
+    sets.push_back(kSetA);
+  const auto level = static_cast<std::size_t>(k);
+  sets[0][level] = first;
+  sets[1][level] = second;
+  if (sets.size() == 3)
+    sets[2][level] = third;
   return sets;
 }
 
@@ -136,6 +142,7 @@ TEST(StdCalc, LevelRuleBoundaries)
     int level;
     double first, second;
     std::uint8_t flags;
+    double third = NaN;  // a third replicate set's value, when a number
   };
   const Case cases[] = {
       {"S1 mean 0.6", 0, 0.6, 0.6, 0},
@@ -155,13 +162,19 @@ TEST(StdCalc, LevelRuleBoundaries)
       {"S3 spread in reversed order", 2, 0.14, 0.10, Bit(TStdCalc::ceS3Difference)},
       {"S4 spread 0.04", 3, 0.05, 0.09, Bit(TStdCalc::ceS4Difference)},
       {"S4 spread 0.039", 3, 0.05, 0.089, 0},
+      // The spread runs over every replicate set, not the first two.
+      {"S3 spread 0.04 in the third set only", 2, 0.26, 0.26, Bit(TStdCalc::ceS3Difference), 0.30},
+      {"S3 spread 0.04 from the first to the third set", 2, 0.10, 0.12, Bit(TStdCalc::ceS3Difference), 0.14},
+      {"S3 spread 0.039 over three sets", 2, 0.10, 0.139, 0, 0.12},
+      {"S4 spread 0.04 in the third set only", 3, 0.05, 0.05, Bit(TStdCalc::ceS4Difference), 0.09},
+      {"S4 spread 0.04 from the third to the first set", 3, 0.09, 0.07, Bit(TStdCalc::ceS4Difference), 0.05},
       {"S4 mean 0.15", 3, 0.15, 0.15, 0},
       {"S4 mean 0.1500009 within tolerance", 3, 0.1500009, 0.1500009, 0},
       {"S4 mean 0.151", 3, 0.151, 0.151, Bit(TStdCalc::ceS4MeanLow)},
   };
   for (const Case& c : cases) {
     TStdCalc calc;
-    calc.Add(WithLevel(c.level, c.first, c.second));
+    calc.Add(WithLevel(c.level, c.first, c.second, c.third));
     calc.Execute();
     EXPECT_EQ(LevelBits(calc), c.flags) << c.name;
   }

@@ -51,6 +51,7 @@ protected:
     d.Markup = &FMarkup;
     d.StringResource = [this](int id) { return FStrings.count(id) ? QString::fromUtf8(FStrings.at(id)) : QString(); };
     d.Layout.AppMenuID = 6;
+    d.Layout.AppMenuKeyTip = QStringLiteral("M");
     d.Layout.AppMenuGroups = {{1, 2}, {9}};
     d.Layout.QuickAccess = {1, 3};
     TRibbonTabDef tab;
@@ -277,5 +278,68 @@ TEST_F(RibbonTest, ACommandWhoseActionIsDestroyedIsUnboundAndHarmless)
   QApplication::processEvents();
   EXPECT_EQ(Button(0)->text(), QStringLiteral("Go label"));
 }
+
+// While the key tips show, the focused command runs on Return or Space; Down only opens a list
+// (a split button's or the application menu's) and runs no plain command.
+struct TFocusedKeyRow {
+  const char* Name;
+  int Button;  // the group's button in focus; -1 for the application menu's button
+  Qt::Key Key;
+  const char* Runs;  // the action run; empty for none
+  TRibbonKeyTips::TLevel Level;
+};
+
+void PrintTo(const TFocusedKeyRow& ARow, std::ostream* AOut) { *AOut << ARow.Name; }
+
+class RibbonFocusedKey : public RibbonTest, public ::testing::WithParamInterface<TFocusedKeyRow> {};
+
+TEST_P(RibbonFocusedKey, RunsTheFocusedCommandOrOpensItsList)
+{
+  const TFocusedKeyRow& row = GetParam();
+  using TLevel = TRibbonKeyTips::TLevel;
+  TRibbonKeyTips& tips = *Ribbon->KeyTips();
+  Ribbon->show();
+  Ribbon->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Ribbon.get()));
+  // A lone Alt shows the tips.
+  QTest::sendKeyEvent(QTest::Press, Ribbon.get(), Qt::Key_Alt, QString(), Qt::AltModifier);
+  QTest::sendKeyEvent(QTest::Release, Ribbon.get(), Qt::Key_Alt, QString(), Qt::NoModifier);
+  ASSERT_EQ(tips.Level(), TLevel::Ribbon);
+  QWidget* focused = row.Button < 0 ? static_cast<QWidget*>(Ribbon->AppMenuButton()) : Button(row.Button);
+  focused->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), focused);
+
+  QTest::keyClick(focused, row.Key);
+
+  QStringList ran;
+  for (const auto& [name, count] : Triggered)
+    for (int i = 0; i < count; ++i)
+      ran << name;
+  EXPECT_EQ(ran.join(u' ').toStdString(), row.Runs);
+  EXPECT_EQ(tips.Level(), row.Level);
+  if (row.Level == TLevel::List) {
+    QMenu* list = row.Button < 0 ? Ribbon->AppMenu() : Button(row.Button)->List();
+    EXPECT_EQ(tips.OpenList(), list);
+    EXPECT_TRUE(list->isVisible());
+  }
+  if (row.Level == TLevel::Ribbon) {
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus stays on the command";
+  }
+  EXPECT_FALSE(Toggle->isChecked());
+  tips.Leave();
+}
+
+const TFocusedKeyRow kFocusedKeyRows[] = {
+    {"ButtonDown", 0, Qt::Key_Down, "", TRibbonKeyTips::TLevel::Ribbon},
+    {"ButtonReturn", 0, Qt::Key_Return, "actiongo", TRibbonKeyTips::TLevel::Off},
+    {"ButtonSpace", 0, Qt::Key_Space, "actiongo", TRibbonKeyTips::TLevel::Off},
+    {"ToggleDown", 1, Qt::Key_Down, "", TRibbonKeyTips::TLevel::Ribbon},
+    {"SplitDown", 2, Qt::Key_Down, "", TRibbonKeyTips::TLevel::List},
+    {"SplitReturn", 2, Qt::Key_Return, "", TRibbonKeyTips::TLevel::List},
+    {"AppMenuDown", -1, Qt::Key_Down, "", TRibbonKeyTips::TLevel::List},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeyTipsShown, RibbonFocusedKey, ::testing::ValuesIn(kFocusedKeyRows),
+                         [](const ::testing::TestParamInfo<TFocusedKeyRow>& AInfo) { return std::string(AInfo.param.Name); });
 
 }  // namespace

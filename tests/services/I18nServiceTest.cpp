@@ -209,3 +209,25 @@ TEST_F(I18nService, GarbledStoredLanguageEndsCreationBeforeTheAnalysis)
   EXPECT_EQ(service.FmtedDates(kMoment)[1], QStringLiteral("MonthDayYear (5/30/2017 10:11:12)"));
   EXPECT_EQ(service.DateFmtIdx(), dfMMDDYYYY);
 }
+
+// A language and a date order that cannot be stored (a folder in place of the file) are in force
+// for this run, the language with its own date format; the next start knows neither.
+TEST_F(I18nService, ChoicesThatCannotBeStoredCountForThisRun)
+{
+  TsvcI18n service(kUS);
+  const QString file = service.Reg().FileName();
+  ASSERT_TRUE(QDir().mkpath(file));
+  EXPECT_THROW(service.SetCulture(service.Localizer().Cultures().at(1)), EFileError);
+  EXPECT_THROW(service.SetDateFmtIdx(dfDDMMYYYY), EFileError);
+  EXPECT_EQ(service.Culture().Name, QStringLiteral("de-DE"));
+  EXPECT_EQ(service.CultureIdx(), 1);
+  EXPECT_EQ(service.DateFmtIdx(), dfDDMMYYYY);
+  EXPECT_EQ(service.DateFmtString(), QStringLiteral("dd.MM.yyyy"));
+  EXPECT_EQ(service.FmtToString(dfDDMMYYYY), QStringLiteral("Tag.Monat.Jahr"));
+
+  ASSERT_TRUE(QDir().rmdir(file));
+  const TsvcI18n next(kUS);
+  EXPECT_EQ(next.Culture().Name, QStringLiteral("en-US"));
+  EXPECT_EQ(next.CultureIdx(), -1);
+  EXPECT_EQ(next.DateFmtIdx(), dfMMDDYYYY);
+}

@@ -144,9 +144,9 @@ QByteArray FileText(const QString& APath)
 
 }  // namespace
 
-// A write that failed leaves the former value, read now, read at the next start and written by
-// no later write.
-TEST_F(OptionService, FailedWriteLeavesTheFormerValue)
+// A write that failed leaves the file as it was, so the next start reads the former value and
+// no later write stores the new one; this run reads the new value until a write of it succeeds.
+TEST_F(OptionService, FailedWriteCountsForThisRunOnly)
 {
   enum TWay { wSizeLimit, wReadOnlyFile, wFolderInPlace };
   const std::pair<TWay, const char*> ways[] = {
@@ -192,11 +192,9 @@ TEST_F(OptionService, FailedWriteLeavesTheFormerValue)
       } catch (const EFileError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Failed to set data for 'EulaAgree'"))) << e.Message().toStdString();
       }
-      EXPECT_FALSE(option->EulaAgreed());
-      if (way != wFolderInPlace) {
-        EXPECT_THROW(option->SetMaterialCnt(5), EFileError);
-        EXPECT_EQ(option->MaterialCnt(), 2);
-      }
+      EXPECT_TRUE(option->EulaAgreed());
+      EXPECT_THROW(option->SetMaterialCnt(5), EFileError);
+      EXPECT_EQ(option->MaterialCnt(), 5);
       EXPECT_EQ(FileText(file), before);
     }
     if (way == wReadOnlyFile) {
@@ -206,16 +204,20 @@ TEST_F(OptionService, FailedWriteLeavesTheFormerValue)
       ASSERT_TRUE(QDir().rmdir(file));
     }
 
-    // The next write that succeeds stores only its own value.
+    // The next write that succeeds stores only its own value; a write of a kept value that
+    // succeeds is what the run reads from then on.
     EXPECT_NO_THROW(option->SetStd3Col(4));
-    EXPECT_FALSE(option->EulaAgreed());
+    EXPECT_TRUE(option->EulaAgreed());
+    EXPECT_EQ(option->MaterialCnt(), 5);
+    EXPECT_NO_THROW(option->SetMaterialCnt(4));
+    EXPECT_EQ(option->MaterialCnt(), 4);
     option.reset();
     const QSettings stored(file, QSettings::IniFormat);
     EXPECT_FALSE(stored.contains(QStringLiteral("common/EulaAgree"))) << FileText(file).constData();
     EXPECT_EQ(stored.value(QStringLiteral("Std/Std3Col")).toString(), QStringLiteral("4"));
     TsvcOption next(documents);
     EXPECT_FALSE(next.EulaAgreed());
-    EXPECT_EQ(next.MaterialCnt(), way == wFolderInPlace ? 3 : 2);
+    EXPECT_EQ(next.MaterialCnt(), 4);
     EXPECT_EQ(next.Std3Col(), 4);
   }
 }
@@ -247,7 +249,7 @@ TEST_F(OptionService, CorruptedFileIsRewrittenByAGoodWrite)
     const TFileSizeLimit limit;
     ASSERT_TRUE(limit.Active());
     EXPECT_THROW(option.SetStd3Row(1), EFileError);
-    EXPECT_EQ(option.Std3Row(), 0);
+    EXPECT_EQ(option.Std3Row(), 1);  // for this run only
   }
   EXPECT_EQ(FileText(file), before);
 }

@@ -7,5 +7,6 @@
 // The text with &, <, > and " written as entities, so rich text shows it as it stands.
 QString EscapeRichText(const QString& AText);
 
-// The text reduced to letters, digits, space, "-" and "_"; every other character becomes "_".
+// The text reduced to letters (of any script), digits, space, "-" and "_"; every other character
+// becomes one "_".
 QString SafeFileNamePart(const QString& AText);

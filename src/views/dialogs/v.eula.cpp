@@ -1,5 +1,6 @@
 #include "v.eula.h"
 
+#include "v.choicestore.h"
 #include "v.fonts.h"
 
 #include "mAssert.h"
@@ -94,7 +95,8 @@ QString TvEula::AgreementText()
 
 void TvEula::ButtonAgreeClick()
 {
-  FOption.SetEulaAgreed(true);
+  // Agreed is agreed for this run even when it cannot be stored; the start goes on.
+  StartupChoices().Store(this, [this] { FOption.SetEulaAgreed(true); });
   Accept();
 }
 

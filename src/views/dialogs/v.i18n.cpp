@@ -80,6 +80,8 @@ TvI18n::TvI18n(TsvcI18n* AI18n, QWidget* AParent)
   RetranslateUi();
 }
 
+void TvI18n::SetChoiceStore(TvChoiceStore* AChoices) { FChoices = AChoices ? AChoices : &FOwnChoices; }
+
 void TvI18n::FillLanguages()
 {
   const QSignalBlocker blocker(FComboLang);
@@ -110,14 +112,14 @@ void TvI18n::ComboLangSelect(int AIndex)
 {
   const QList<TCultureInfo>& cultures = FI18n.Localizer().Cultures();
   if (AIndex >= 0 && AIndex < cultures.size())
-    FI18n.SetCulture(cultures.at(AIndex));
+    FChoices->Store(this, [&] { FI18n.SetCulture(cultures.at(AIndex)); });
   UpdateDateFormats();
 }
 
 void TvI18n::ComboDateFmtClick(int AIndex)
 {
   if (AIndex >= TDateFmtLow && AIndex <= TDateFmtHigh)
-    FI18n.SetDateFmtIdx(AIndex);
+    FChoices->Store(this, [&] { FI18n.SetDateFmtIdx(AIndex); });
 }
 
 void TvI18n::RetranslateUi()

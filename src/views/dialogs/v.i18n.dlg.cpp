@@ -1,5 +1,6 @@
 #include "v.i18n.dlg.h"
 
+#include "v.choicestore.h"
 #include "v.fonts.h"
 
 #include "v.i18n.h"
@@ -68,6 +69,8 @@ TvI18nDlg::TvI18nDlg(TsvcI18n* AI18n, QWidget* AParent) : TvForm(AParent)
 
   FPage = TvForm::PlaceOn<TvI18n>(FPanelI18n, AI18n);
   FPage->OnEnter = [this] { FButtonOk->click(); };
+  // A settings folder the agreement already found unwritable is not told again.
+  FPage->SetChoiceStore(&StartupChoices());
 
   FPanelContents->installEventFilter(this);
   RetranslateUi();

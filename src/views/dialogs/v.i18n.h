@@ -1,8 +1,10 @@
 #pragma once
 // The language page: a language box and a date-order box, each choice applied and stored at once.
-// It is embedded in the start-up language dialog and in the options dialog.
+// It is embedded in the start-up language dialog and in the options dialog; a store that fails
+// is told through the choice store its dialog gives it.
 #include "mvw.vForm.h"
 #include "svc.h"
+#include "v.choicestore.h"
 
 #include <functional>
 
@@ -19,6 +21,9 @@ public:
 
   // Called instead of the key's usual effect when Enter is pressed in either box.
   std::function<void()> OnEnter;
+
+  // Where the choices are stored; by default one of the page's own.
+  void SetChoiceStore(TvChoiceStore* AChoices);
 
   QComboBox* ComboLang() const { return FComboLang; }
   QComboBox* ComboDateFmt() const { return FComboDateFmt; }
@@ -39,6 +44,8 @@ private:
   void ComboDateFmtClick(int AIndex);
 
   TsvcI18n& FI18n;
+  TvChoiceStore FOwnChoices;
+  TvChoiceStore* FChoices = &FOwnChoices;
   QLabel* FLabel1 = nullptr;
   QLabel* FLabel2 = nullptr;
   QComboBox* FComboLang = nullptr;

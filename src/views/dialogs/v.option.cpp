@@ -60,6 +60,7 @@ TvOption::TvOption(TsvcI18n* AI18n, QWidget* AParent)
 
   FPage = TvForm::PlaceOn<TvI18n>(FPanelI18n, &FI18n);
   FPage->OnEnter = [this] { FButtonOk->click(); };
+  FPage->SetChoiceStore(&FChoices);
   RetranslateUi();
 }
 
@@ -67,9 +68,11 @@ void TvOption::Open(QWidget* AOwner) { TvForm::OpenModal<TvOption>(AOwner, {}); 
 
 void TvOption::ButtonCancelClick()
 {
-  // The language goes back (and is stored) only when it differs; the date order is stored again.
-  FI18n.SetCulture(FCulture);
-  FI18n.SetDateFmtIdx(FDateFmtIdx);
+  // Each goes back (and is stored) only when it differs, so a Cancel after no choice writes
+  // nothing, also to a settings file that cannot be written.
+  FChoices.Store(this, [this] { FI18n.SetCulture(FCulture); });
+  if (FI18n.DateFmtIdx() != FDateFmtIdx)
+    FChoices.Store(this, [this] { FI18n.SetDateFmtIdx(FDateFmtIdx); });
   Reject();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The options dialog: the language page with OK and Cancel. The page applies every choice at
-// once; Cancel brings back the language and date order the dialog opened with.
+// once; Cancel brings back the language and date order the dialog opened with. A settings file
+// that cannot be written is told once per visit of the dialog.
 #include "Localizer.h"
 #include "mvw.vForm.h"
 #include "svc.h"
+#include "v.choicestore.h"
 
 class QFrame;
 class QPushButton;
@@ -31,6 +33,7 @@ private:
   TsvcI18n& FI18n;
   TCultureInfo FCulture;
   int FDateFmtIdx = 0;
+  TvChoiceStore FChoices;
   QFrame* FPanel1 = nullptr;
   QFrame* FPanelI18n = nullptr;
   QPushButton* FButtonOk = nullptr;

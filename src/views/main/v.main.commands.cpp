@@ -14,6 +14,7 @@
 #include "svc.h"
 #include "svc.option.h"
 #include "v.about.h"
+#include "v.choicestore.h"
 #include "v.mtrlresult.h"
 #include "v.option.h"
 #include "v.rawdata.h"
@@ -378,15 +379,7 @@ void TvMain::ActionPrintExecute()
   TvReport::Open(*FRawdata, *FStdResult, *FMtrlResult, this);
 }
 
-void TvMain::StoreSetting(const std::function<void()>& AStore)
-{
-  try {
-    AStore();
-  } catch (...) {
-    Seams().WarningBox(this, tr("The settings could not be written, so this choice will not be remembered next time.") +
-                                 QStringLiteral("\n\n") + CurrentExceptionMessage());
-  }
-}
+void TvMain::StoreSetting(const std::function<void()>& AStore) { TvChoiceStore().Store(this, AStore); }
 
 void TvMain::ExportToCsvFile(const QString& ACaption, const std::function<void(const QString&)>& AExport)
 {

@@ -623,6 +623,8 @@ bool TvMain::CommitTypedValue()
   return grid->CommitEdit();
 }
 
+void TvMain::KeepTypedValue() { FRawdata->Grid()->CommitQuietly(); }
+
 bool TvMain::HasUnsavedWork() const { return FTestState.HasUnsavedWork(GetRawdataContainer().HasData()); }
 
 bool TvMain::ConfirmDiscard()
@@ -632,7 +634,7 @@ bool TvMain::ConfirmDiscard()
   return Seams().YesNoBox(this, tr("All contents will be deleted. Are you sure?"), false);
 }
 
-QString TvMain::SaveUnsavedWork(const QString& AFolder)
+QString TvMain::SaveUnsavedWork(const QString& AFolder, bool ARemember)
 {
   if (!HasUnsavedWork())
     return {};
@@ -642,7 +644,8 @@ QString TvMain::SaveUnsavedWork(const QString& AFolder)
   if (path.isEmpty())
     throw EFileError(tr("No free file name for %1").arg(wanted));
   GetRawdataContainer().SaveToFile(path, true);
-  FTestState.Saved(path);
+  if (ARemember)
+    FTestState.Saved(path);
   return path;
 }
 

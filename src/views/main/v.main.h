@@ -44,8 +44,12 @@ public:
   bool HasUnsavedWork() const;
   // Saves that work atomically as "Unsaved yyyyMMdd-hhmmss.qdf" (a free name) in AFolder and
   // returns the path; empty when there is nothing to save. Raises when the file cannot be written.
-  // After it the window closes without a question, as after any save.
-  QString SaveUnsavedWork(const QString& AFolder);
+  // After it the window closes without a question, as after any save; with ARemember false the
+  // file is a copy only and the window's test stays unsaved.
+  QString SaveUnsavedWork(const QString& AFolder, bool ARemember = true);
+  // When the program is ended: a value still in the cell editor goes into the plate if it is one,
+  // without a word (nobody may be there to answer); a refused text stays in the editor.
+  void KeepTypedValue();
 
   // Widths of the side panels of the "Data" page when they open.
   static constexpr int PropertyPanelWidth = 217;
@@ -189,7 +193,7 @@ private:
   // on failure the name is forgotten and the error passes on.
   void SaveDataFile(const QString& AFileName);
   // Stores a setting (a folder, the tube count) once the command's work is done; a store that
-  // fails is told as a warning and undoes nothing.
+  // fails undoes nothing, keeps the setting for this run and is told once for the command.
   void StoreSetting(const std::function<void()>& AStore);
 
   // Holds the remembered data-file name (FDataFileName), whether the plate changed and whether

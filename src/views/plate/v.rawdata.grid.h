@@ -48,6 +48,8 @@ public:
   // Offers the editor's text to the owner, as Enter does: an accepted text closes the editor
   // (true); a refused one keeps it open with the focus and the owner says why (false).
   bool CommitEdit();
+  // Stores an accepted text without a word about a refused one, which stays in the open editor.
+  bool CommitQuietly();
   void CancelEdit();
 
   // A click (press and release on one cell, headers included).
@@ -80,8 +82,6 @@ private:
   void UpdateScrollBars();
   void PlaceEditor();
   void CloseEditor();
-  // Stores an accepted text without a word about a refused one, which stays in the open editor.
-  bool CommitQuietly();
   bool IsWell(int ACol, int ARow) const { return ACol >= 1 && ACol < FColCount && ARow >= 1 && ARow < RowCount(); }
   QRect SelectionFrame() const;
 

@@ -194,6 +194,8 @@ void TvReport::BuildUi()
   FCheckImgPrintCaption = new TClickLabel(panel2);
   FCheckImgPrintCaption->setObjectName(QStringLiteral("CheckImgPrintCaption"));
   FCheckImgPrintCaption->setWordWrap(true);
+  // The caption carries the check box's access letter.
+  FCheckImgPrintCaption->setBuddy(CheckImgPrint);
   FCheckImgPrintCaption->OnClick = [this] {
     if (CheckImgPrint->isEnabled())
       CheckImgPrint->click();
@@ -251,19 +253,19 @@ void TvReport::RetranslateUi()
 {
   setWindowTitle(tr("Print Preview"));
   Label1->setText(tr("Print"));
-  ButtonPrint->setText(tr("Print"));
-  Label2->setText(tr("Copies:"));
-  ButtonPDF->setText(tr("Save as PDF"));
+  ButtonPrint->setText(tr("&Print"));
+  Label2->setText(tr("C&opies:"));
+  ButtonPDF->setText(tr("&Save as PDF"));
   Label3->setText(tr("Printer"));
   LabelPrinterProperty->setText(QStringLiteral("<a href=\"printer\" style=\"color:#3666CC; text-decoration: underline;\">%1</a>")
                                     .arg(tr("Printer Properties").toHtmlEscaped()));
   Label4->setText(tr("Settings"));
-  FCheckImgPrintCaption->setText(tr("Print Standard Curve and Plate Formatting"));
-  CheckImgPrint->setAccessibleName(FCheckImgPrintCaption->text());
+  FCheckImgPrintCaption->setText(tr("Print Standard Curve and Plate &Formatting"));
+  CheckImgPrint->setAccessibleName(QString(FCheckImgPrintCaption->text()).remove(u'&'));
   ComboReportType->setItemText(rtGroup, tr("All Subjects (Group Report)"));
   ComboReportType->setItemText(rtIndividual, tr("All Subjects (Individual Report)"));
   ComboReportType->setItemText(rtSingle, tr("Single Subject Report"));
-  LabelSubject->setText(tr("Subject:"));
+  LabelSubject->setText(tr("S&ubject:"));
   Button5->setText(tr("&Close"));
   FSource.MaterialDesc2 = ReportMaterialDesc2();
   FSource.MaterialDesc3 = ReportMaterialDesc3();
@@ -396,19 +398,19 @@ void TvReport::LabelPrinterPropertyClick()
   GuardedRun(this, [this] { TPrinterProperties::Open(ComboPrinter->currentIndex(), this); });
 }
 
-void TvReport::InitializeFrom(QWidget* AControl)
+void TvReport::Reinitialize()
 {
-  // The control that asked stays disabled while the report is laid out again, so it cannot ask twice.
-  AControl->setEnabled(false);
+  // The control that asked keeps the focus and stays enabled (disabling it would pass the focus
+  // on, so the next key would land elsewhere). Nothing can ask again meanwhile: the layout runs
+  // without the event loop, and the guard's error box is modal.
   GuardedRun(this, [this] { Initialize(); });
-  AControl->setEnabled(true);
 }
 
-void TvReport::CheckImgPrintClick() { InitializeFrom(CheckImgPrint); }
+void TvReport::CheckImgPrintClick() { Reinitialize(); }
 
 void TvReport::ComboReportTypeClick()
 {
-  InitializeFrom(ComboReportType);
+  Reinitialize();
   ComboSubID->setEnabled(ReportType() == rtSingle);
 }
 
@@ -416,7 +418,7 @@ void TvReport::ComboSubIDChange()
 {
   if (!HasSelection(ComboSubID))
     return;
-  InitializeFrom(ComboSubID);
+  Reinitialize();
 }
 
 QString TvReport::PdfDateText(const QString& ADateFmt, const QDateTime& AMoment)

@@ -141,8 +141,8 @@ private:
   void FillPrinters();
   void FillSubjectIDs();
   QString NothingToShowText() const;
-  // Initialize on a change of AControl, which is disabled meanwhile.
-  void InitializeFrom(QWidget* AControl);
+  // Initialize on a change of a control, in the guard.
+  void Reinitialize();
   // Creates the file (empty) under a free name in the PDF folder and answers that name; a name too
   // long for the file system is shortened first.
   QString ReservePdfFile(const QString& AFileName) const;

@@ -2,7 +2,6 @@
 
 #include "CodeSiteLogger.h"
 #include "Exceptions.h"
-#include "NamedLock.h"
 #include "mCodeSite.h"
 #include "mFontHelper.h"
 #include "mRegOption.h"
@@ -11,6 +10,8 @@
 #include "mvw.vSeams.h"
 #include "ribbon.main.h"
 #include "svc.h"
+#include "v.main.h"
+#include "v.startup.instance.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <QStyle>
@@ -31,12 +31,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -142,92 +140,6 @@ QString HomeProblemsMessage(const QStringList& AProblems)
       .arg(AProblems.join(u'\n'));
 }
 
-namespace {
-
-// A note of an ended instance that stays: beside the lock, so it lives only as long as the session.
-QString RuntimeFolder() { return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation); }
-
-constexpr const char* kWorkNotKeptPrefix = "vantoga_work_not_kept.";
-
-bool IsRunning(qint64 APid) { return APid > 0 && (::kill(static_cast<pid_t>(APid), 0) == 0 || errno == EPERM); }
-
-bool AnyWorkNotKept()
-{
-  const QString folder = RuntimeFolder();
-  if (folder.isEmpty())
-    return false;
-  const QStringList notes = QDir(folder).entryList({QString::fromLatin1(kWorkNotKeptPrefix) + u'*'}, QDir::Files);
-  const QString own = QString::fromLatin1(kWorkNotKeptPrefix) + QString::number(QCoreApplication::applicationPid());
-  return std::any_of(notes.begin(), notes.end(), [&own](const QString& AName) { return AName != own; });
-}
-
-}  // namespace
-
-QString WorkNotKeptNote(qint64 APid)
-{
-  const QString folder = RuntimeFolder();
-  return folder.isEmpty() ? QString() : QDir(folder).filePath(QString::fromLatin1(kWorkNotKeptPrefix) + QString::number(APid));
-}
-
-void NoteWorkNotKept(const QString& AReason)
-{
-  const QString path = WorkNotKeptNote(QCoreApplication::applicationPid());
-  QSaveFile note(path);
-  if (path.isEmpty() || !note.open(QIODevice::WriteOnly) || note.write(AReason.toUtf8()) < 0 || !note.commit())
-    CodeSite().SendError(QStringLiteral("Cannot note in %1 that the unsaved test was not kept").arg(path));
-}
-
-void ForgetWorkNotKept()
-{
-  const QString path = WorkNotKeptNote(QCoreApplication::applicationPid());
-  if (!path.isEmpty())
-    QFile::remove(path);
-}
-
-QStringList TakeWorkNotKept()
-{
-  const QString folder = RuntimeFolder();
-  if (folder.isEmpty())
-    return {};
-  QStringList reasons;
-  const QDir dir(folder);
-  for (const QString& name : dir.entryList({QString::fromLatin1(kWorkNotKeptPrefix) + u'*'}, QDir::Files, QDir::Name)) {
-    bool number = false;
-    const qint64 pid = name.mid(qsizetype(std::strlen(kWorkNotKeptPrefix))).toLongLong(&number);
-    QFile note(dir.filePath(name));
-    if (number && pid != QCoreApplication::applicationPid() && IsRunning(pid) && note.open(QIODevice::ReadOnly))
-      reasons << QString::fromUtf8(note.readAll());
-    note.close();
-    if (pid != QCoreApplication::applicationPid())
-      note.remove();
-  }
-  return reasons;
-}
-
-QString WorkNotKeptMessage(const QStringList& AReasons)
-{
-  if (AReasons.isEmpty())
-    return QString();
-  return QCoreApplication::translate("TvStartup",
-                                     "An older window of the program is still open: it was asked to end, but it could "
-                                     "not save its test, so it keeps the test and stays.\n\n%1")
-      .arg(AReasons.join(u'\n'));
-}
-
-bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs)
-{
-  if (ALock.TryLock())
-    return true;
-  // Not shown to the user: the newest start wins in every case, with or without the lock.
-  if (!ALock.ErrorString().isEmpty())
-    CodeSite().SendError(ALock.ErrorString());
-  // Only what the instances note from now on counts.
-  TakeWorkNotKept();
-  KillOtherInstances(AExeName, true);
-  // An older instance that notes it keeps its test will not let go of the lock: stop waiting.
-  return ALock.TryLockFor(AWaitMs, [] { return AnyWorkNotKept(); });
-}
-
 QPalette LightPalette()
 {
   // Fusion's own palette is a light one and ignores the desktop's colour scheme.
@@ -277,44 +189,6 @@ public:
 void InstallErrorLog()
 {
   InstallLogSink(std::make_shared<TErrorLogSink>(ErrorLogPath()));
-}
-
-QString KeptFilesNote() { return QDir(StateFolder()).filePath(QStringLiteral("unsaved-work-kept")); }
-
-void NoteKeptFile(const QString& APath)
-{
-  QDir().mkpath(StateFolder());
-  QFile note(KeptFilesNote());
-  // Appended, so the notes of several ended instances all reach the next start.
-  if (!note.open(QIODevice::Append | QIODevice::Text) || note.write(APath.toUtf8() + '\n') < 0 || !note.flush())
-    CodeSite().SendError(QStringLiteral("Cannot note the kept file %1 in %2: %3").arg(APath, note.fileName(), note.errorString()));
-}
-
-QStringList TakeKeptFiles()
-{
-  QFile note(KeptFilesNote());
-  if (!note.exists())
-    return {};
-  QStringList files;
-  if (note.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    for (const QByteArray& line : note.readAll().split('\n')) {
-      const QString path = QString::fromUtf8(line);
-      if (!path.isEmpty() && !files.contains(path))
-        files.append(path);
-    }
-    note.close();
-  }
-  note.remove();
-  return files;
-}
-
-QString KeptFilesMessage(const QStringList& AFiles)
-{
-  if (AFiles.isEmpty())
-    return QString();
-  return QCoreApplication::translate("TvStartup",
-                                     "The program was ended while a test was not saved. The test was kept in:\n\n%1")
-      .arg(AFiles.join(u'\n'));
 }
 
 QString WidgetMapText()
@@ -473,9 +347,21 @@ void TEndRequest::Receive()
     OnEndRequest();
 }
 
-bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString& AError)
+TUnsavedWork UnsavedWorkOf(TvMain& AWindow)
+{
+  // Asked only when the program is to end: what the user typed last is part of the test kept.
+  return {[&AWindow] {
+            AWindow.KeepTypedValue();
+            return AWindow.HasUnsavedWork();
+          },
+          [&AWindow](const QString& AFolder) { return AWindow.SaveUnsavedWork(AFolder, false); }};
+}
+
+bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString& AError, QString* AKeptPath)
 {
   AError.clear();
+  if (AKeptPath)
+    AKeptPath->clear();
   try {
     if (!AWork.HasUnsavedWork || !AWork.HasUnsavedWork())
       return true;
@@ -487,6 +373,8 @@ bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString
       // Recorded in the error log on purpose: the one trace of where the work went.
       CodeSite().SendError(QStringLiteral("Ended on request; the unsaved test was kept in %1").arg(path));
     }
+    if (AKeptPath)
+      *AKeptPath = path;
     return true;
   } catch (...) {
     AError = CurrentExceptionMessage();
@@ -501,7 +389,11 @@ TEndWithWork::TEndWithWork(TUnsavedWork AWork, std::function<QString()> AFolder,
 {
 }
 
-TEndWithWork::~TEndWithWork() { Startup::ForgetWorkNotKept(); }
+TEndWithWork::~TEndWithWork()
+{
+  Startup::ForgetWaitingForAnswer();
+  Startup::ForgetWorkNotKept();
+}
 
 void TEndWithWork::Request()
 {
@@ -511,8 +403,6 @@ void TEndWithWork::Request()
 
 bool TEndWithWork::WaitForOpenBox()
 {
-  if (FInBox)
-    return true;
   // Another message box: its answer comes first, then the request is carried out.
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box)
@@ -539,24 +429,40 @@ bool TEndWithWork::WaitForOpenBox()
 void TEndWithWork::TryToEnd()
 {
   while (FPending) {
-    if (WaitForOpenBox())
+    // Its own error box: the request is carried out once it has closed.
+    if (FInBox)
       return;
-    FPending = false;
-    QString error;
-    if (SaveBeforeEnding(FWork, FFolder ? FFolder() : QString(), error)) {
+    // Kept at once, also while a box waits for its answer: a desktop that is logging out does not
+    // wait for that answer.
+    if (!FKept) {
+      QString error;
+      QString kept;
+      if (!SaveBeforeEnding(FWork, FFolder ? FFolder() : QString(), error, &kept)) {
+        FPending = false;
+        Startup::ForgetWaitingForAnswer();
+        // The newer start that asked is waiting to hear of it.
+        Startup::NoteWorkNotKept(error);
+        FInBox = true;
+        Seams().ErrorBox(FBoxParent, QCoreApplication::translate("TvStartup",
+                                                                 "The program was asked to end, but the open test "
+                                                                 "could not be saved, so the program keeps running."
+                                                                 "\n\n%1")
+                                         .arg(error));
+        FInBox = false;
+        // A request that came while the box was open is carried out now.
+        continue;
+      }
       Startup::ForgetWorkNotKept();
-      if (FEnd)
-        FEnd();
+      FKept = !kept.isEmpty();
+    }
+    if (WaitForOpenBox()) {
+      Startup::NoteWaitingForAnswer();
       return;
     }
-    // The newer start that asked is waiting to hear of it.
-    Startup::NoteWorkNotKept(error);
-    FInBox = true;
-    Seams().ErrorBox(FBoxParent, QCoreApplication::translate("TvStartup",
-                                                             "The program was asked to end, but the open test could "
-                                                             "not be saved, so the program keeps running.\n\n%1")
-                                     .arg(error));
-    FInBox = false;
-    // A request that came while the box was open is carried out now.
+    FPending = false;
+    Startup::ForgetWaitingForAnswer();
+    if (FEnd)
+      FEnd();
+    return;
   }
 }

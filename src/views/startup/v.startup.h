@@ -17,7 +17,7 @@
 class QApplication;
 class QSocketNotifier;
 class QWidget;
-class TNamedLock;
+class TvMain;
 
 namespace Startup {
 
@@ -86,15 +86,6 @@ QStringList HomeProblems(const TsvcOption& AOption);
 // The text of the one box that tells the user; empty for no problems.
 QString HomeProblemsMessage(const QStringList& AProblems);
 
-// How long a start waits for ended instances to save their work and let go of the lock.
-inline constexpr int InstanceLockWaitMs = 5000;
-
-// Takes ALock; when another instance holds it, asks every other instance of this user running
-// AExeName to end and waits up to AWaitMs for the lock, or until an ended instance has noted that
-// it could not save its test and stays. Start-up goes on either way: false only says that the lock
-// is not held.
-bool TakeInstanceLock(TNamedLock& ALock, const QString& AExeName, int AWaitMs = InstanceLockWaitMs);
-
 // The program's executable file name without folder ("vantoga").
 QString OwnExeName();
 
@@ -111,24 +102,6 @@ QString ErrorLogPath();
 // Sends the errors of the logging kit to the log file in the state folder. Ordinary messages stay
 // unrecorded: the curve fitter logs every step, which would slow every Calculate.
 void InstallErrorLog();
-
-// The hand-over note: where an instance that was asked to end kept its unsaved work, read and
-// emptied by the next start.
-QString KeptFilesNote();
-void NoteKeptFile(const QString& APath);
-QStringList TakeKeptFiles();
-// The text that tells the user where the files are; empty for none.
-QString KeptFilesMessage(const QStringList& AFiles);
-
-// The note of an instance that was asked to end but could not save its test and stays: one per
-// running instance, beside the single-instance lock, holding the reason.
-QString WorkNotKeptNote(qint64 APid);
-void NoteWorkNotKept(const QString& AReason);
-void ForgetWorkNotKept();
-// The reasons noted by instances that still run (not this one); every note is removed.
-QStringList TakeWorkNotKept();
-// The text that tells the user that older windows keep tests they could not save; empty for none.
-QString WorkNotKeptMessage(const QStringList& AReasons);
 
 // For driving the program from outside (the end-to-end test): while the environment names a
 // file in VANTOGA_WIDGET_MAP, the screen rectangle of every visible widget that has an object name
@@ -175,15 +148,20 @@ struct TUnsavedWork {
   std::function<QString(const QString& AFolder)> SaveUnsavedWork;
 };
 
+// The main window's test: kept as a copy, so the window's test stays unsaved (it is kept while a
+// box may still be open, and the program ends without saving again).
+TUnsavedWork UnsavedWorkOf(TvMain& AWindow);
+
 // Saves unsaved work into AFolder (created when missing) and notes where; true when nothing is
-// left to lose, so the program may end. On failure the reason goes to AError and the program has
-// to keep running.
-bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString& AError);
+// left to lose, so the program may end. The file goes to AKeptPath when given (empty: nothing was
+// unsaved). On failure the reason goes to AError and the program has to keep running.
+bool SaveBeforeEnding(const TUnsavedWork& AWork, const QString& AFolder, QString& AError, QString* AKeptPath = nullptr);
 
 // Ending on request while the main window is open. The unsaved test is kept first and then AEnd
 // runs; when the test cannot be saved the program stays, notes that for the newer start and says
-// why in the error box. A request that comes while a message box is open (that one or any other)
-// is kept and carried out once the box has closed.
+// why in the error box. A request that comes while a message box is open (any box but that error
+// box) keeps the test at once, notes that the program waits for an answer, and ends once the box
+// has closed, without saving again. A request during that error box is carried out when it closes.
 class TEndWithWork : public QObject {
   Q_OBJECT
 
@@ -207,4 +185,6 @@ private:
   bool FInBox = false;
   bool FPending = false;
   bool FWaiting = false;
+  // The test was kept: it is not kept a second time.
+  bool FKept = false;
 };

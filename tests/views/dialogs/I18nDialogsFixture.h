@@ -8,6 +8,7 @@
 #include "svc.h"
 #include "svc.i18n.h"
 #include "svc.option.h"
+#include "v.choicestore.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -35,6 +36,8 @@ protected:
   {
     SetOptionService(&FOption);
     SetI18nService(&FI18n);
+    // Every test is a first start of its own.
+    StartupChoices() = TvChoiceStore();
   }
   ~DialogsTest() override
   {

@@ -147,6 +147,26 @@ const TStateRow kRows[] = {
        t.OpenFile(QStringLiteral("no_stds.qdf"));
      },
      "Fmt", false, TvMain::pgData, false},
+    // A pasted plate is a new test: Save asks for its own name and leaves the earlier test's file.
+    {"SaveAfterPasteOverASavedOpenedFile",
+     [](MainWindowTest& t) {
+       static_cast<MainStates&>(t).WriteDataFiles();
+       t.OpenFile(QStringLiteral("with_stds.qdf"));
+       t.SaveTo(QStringLiteral("opened.qdf"));
+       QFile opened(t.Path(QStringLiteral("opened.qdf")));
+       ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+       const QByteArray before = opened.readAll();
+       opened.close();
+       const std::size_t asked = t.Seams.SaveRequests.size();
+       t.PasteFailingQc();
+       t.SaveTo(QStringLiteral("pasted.qdf"));
+       EXPECT_EQ(t.Seams.SaveRequests.size(), asked + 1) << "Save after a paste asks for a name";
+       EXPECT_TRUE(QFile::exists(t.Path(QStringLiteral("pasted.qdf"))));
+       ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+       EXPECT_TRUE(opened.readAll() == before) << "the earlier test's file is unchanged";
+       EXPECT_EQ(t.W->DataFileName().toStdString(), t.Path(QStringLiteral("pasted.qdf")).toStdString());
+     },
+     "Save SaveAs Fmt", false, TvMain::pgData, false},
     {"SaveAfterCalculate",
      [](MainWindowTest& t) {
        t.CalculatedPlate();

@@ -202,6 +202,8 @@ TEST_F(MainWindowTest, AFailedOpenChangesNothingAndIsReported)
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("not a plate");
   bad.close();
+  const QString folder = Path(QStringLiteral("earlier"));
+  Options().SetOpenDataPath(folder);
 
   for (const char* name : {"bad.qdf", "absent.qdf"}) {
     Seams.Errors.clear();
@@ -211,7 +213,14 @@ TEST_F(MainWindowTest, AFailedOpenChangesNothingAndIsReported)
     EXPECT_TRUE(GetStdCalc().HasResult()) << name;
     EXPECT_TRUE(A("ActionPrint")->isEnabled()) << name;
     EXPECT_EQ(W->DataFileName(), Path(QStringLiteral("good.qdf"))) << name;
+    EXPECT_EQ(Options().OpenDataPath().toStdString(), folder.toStdString())
+        << name << ": the folder of a file that did not open is not remembered";
   }
+  // The folder of a file that opened is.
+  Seams.Errors.clear();
+  OpenFile(QStringLiteral("good.qdf"));
+  EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(Options().OpenDataPath().toStdString(), FDir.path().toStdString());
 }
 
 TEST_F(MainWindowTest, ALayoutSaveAfterADataSaveProposesNeitherItsNameNorItsFilter)
@@ -636,7 +645,9 @@ TEST_F(MainWindowTest, CommandsWorkWhenTheSettingsCannotBeWritten)
     step.Run();
     EXPECT_TRUE(step.Done());
     EXPECT_TRUE(Seams.Errors.isEmpty()) << Seams.Errors.join(u'\n').toStdString();
-    EXPECT_EQ(Seams.Warnings.size(), step.Stores ? 1 : 0) << Seams.Warnings.join(u'\n').toStdString();
+    // In the words of every failed store; the store's own error, which names the file, only in the log.
+    const QStringList told{QStringLiteral("The settings could not be saved; this choice will not be known next time.")};
+    EXPECT_EQ(Seams.Warnings, step.Stores ? told : QStringList()) << Seams.Warnings.join(u'\n').toStdString();
     Seams.Errors.clear();
   }
   if (geteuid() != 0)

@@ -2,13 +2,16 @@
 #include "../report/PdfTools.h"
 #include "ReportSourceFixture.h"
 #include "ScriptedSeams.h"
+#include "TestSupport.h"
 #include "v.report.h"
 #include "v.report.preview.h"
 
 #include "mPrinter.h"
+#include "svc.i18n.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -17,7 +20,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +46,21 @@ protected:
   {
     ACombo->setCurrentIndex(AIndex);
     emit ACombo->activated(AIndex);
+  }
+
+  // Shows AReport as the active window, as a user meets it.
+  static void ShowActive(TvReport& AReport)
+  {
+    AReport.show();
+    AReport.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&AReport));
+  }
+  // A key typed into the widget that has the focus now.
+  static void Type(Qt::Key AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier)
+  {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, AKey, AModifiers);
   }
 
   QTemporaryDir FDir;
@@ -357,4 +377,153 @@ TEST_F(ReportWindowTest, PrintWithoutAPrinterSaysSo)
   EXPECT_EQ(dialogs, 0);
   ASSERT_EQ(FSeams.Infos.size(), 1);
   EXPECT_TRUE(FSeams.Infos[0].contains(QStringLiteral("No printer")));
+}
+
+TEST_F(ReportWindowTest, KeysStepThroughTheReportTypesSubjectsAndPicturesAndTheFocusStays)
+{
+  auto report = Make(MakeReportSource(cmNil_Antigen, 5));
+  ShowActive(*report);
+  report->ComboReportType->setFocus(Qt::TabFocusReason);
+
+  Type(Qt::Key_Down);
+  EXPECT_EQ(report->ReportType(), rtIndividual);
+  EXPECT_EQ(QApplication::focusWidget(), report->ComboReportType);
+  ASSERT_NE(report->Prepared(), nullptr);
+  EXPECT_EQ(report->Prepared()->PageCount(), 5);
+  EXPECT_EQ(report->frxPreview->PageCount(), 5);
+
+  Type(Qt::Key_Down);
+  EXPECT_EQ(report->ReportType(), rtSingle);
+  EXPECT_EQ(QApplication::focusWidget(), report->ComboReportType);
+  EXPECT_TRUE(report->ComboSubID->isEnabled());
+  EXPECT_EQ(report->frxPreview->PageCount(), 1);
+
+  // On to the subjects, and down through them: every step shows that subject alone.
+  Type(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), report->ComboSubID);
+  for (int subject = 1; subject <= 3; ++subject) {
+    Type(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), report->ComboSubID) << subject;
+    EXPECT_EQ(report->CurrentSubjectIndex(), subject);
+    ASSERT_NE(report->Prepared(), nullptr);
+    const QStringList page = report->Prepared()->PageTexts(0);
+    EXPECT_TRUE(page.contains(QStringLiteral("Subj0%1").arg(subject + 1))) << subject;
+    EXPECT_FALSE(page.contains(QStringLiteral("Subj01"))) << subject;
+    EXPECT_EQ(report->frxPreview->PageCount(), 1);
+  }
+  Type(Qt::Key_Up);
+  EXPECT_EQ(report->CurrentSubjectIndex(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), report->ComboSubID);
+
+  // Back in the report types, Up goes to the individual report and the subject box rests.
+  Type(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), report->ComboReportType);
+  Type(Qt::Key_Up);
+  EXPECT_EQ(report->ReportType(), rtIndividual);
+  EXPECT_FALSE(report->ComboSubID->isEnabled());
+  EXPECT_EQ(QApplication::focusWidget(), report->ComboReportType);
+  EXPECT_EQ(report->frxPreview->PageCount(), 5);
+
+  // Space on the check box, twice: the pictures' page comes and goes.
+  report->CheckImgPrint->setFocus(Qt::TabFocusReason);
+  Type(Qt::Key_Space);
+  EXPECT_TRUE(report->CheckImgPrint->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), report->CheckImgPrint);
+  EXPECT_EQ(report->frxPreview->PageCount(), 6);
+  Type(Qt::Key_Space);
+  EXPECT_FALSE(report->CheckImgPrint->isChecked());
+  EXPECT_EQ(report->frxPreview->PageCount(), 5);
+  EXPECT_TRUE(FSeams.Boxes.isEmpty()) << FSeams.Boxes.join('\n').toStdString();
+}
+
+namespace {
+
+// The access letter of AControl: a button's own, or that of the label that has it as buddy.
+QKeySequence AccessKey(const QWidget& AWindow, const QWidget* AControl)
+{
+  if (const auto* button = qobject_cast<const QAbstractButton*>(AControl))
+    if (!button->text().isEmpty())
+      return QKeySequence::mnemonic(button->text());
+  for (const QLabel* label : AWindow.findChildren<QLabel*>())
+    if (label->buddy() == AControl)
+      return QKeySequence::mnemonic(label->text());
+  return {};
+}
+
+}  // namespace
+
+TEST_F(ReportWindowTest, EveryButtonHasItsOwnAccessLetterInEnglishAndGerman)
+{
+  struct TCase {
+    const char* Culture;
+    const char* Control;
+    char Letter;
+  };
+  // The boxes are reached through their labels: "Copies:", "Subject:" and the check box's caption.
+  const TCase cases[] = {
+      {"en-US", "ButtonPrint", 'P'},   {"en-US", "EditCopies", 'O'}, {"en-US", "ButtonPDF", 'S'},
+      {"en-US", "CheckImgPrint", 'F'}, {"en-US", "ComboSubID", 'U'}, {"en-US", "Button5", 'C'},
+      {"de-DE", "ButtonPrint", 'D'},   {"de-DE", "EditCopies", 'K'}, {"de-DE", "ButtonPDF", 'P'},
+      {"de-DE", "CheckImgPrint", 'B'}, {"de-DE", "ComboSubID", 'R'}, {"de-DE", "Button5", 'S'},
+  };
+  TsvcI18n i18n(QLocale(QStringLiteral("en_US")));
+  const auto useLanguage = [&](const QString& ACulture) {
+    for (const TCultureInfo& culture : i18n.Localizer().Cultures())
+      if (culture.Name == ACulture)
+        i18n.SetCulture(culture);
+    QApplication::processEvents();
+    return i18n.Culture().Name == ACulture;
+  };
+  // Print asks no dialog and prints nothing here; the language stored goes back to English.
+  const TPrinterDialogs former = SetPrinterDialogs({[](QPrinter&, QWidget*) { return false; },
+                                                    [](QPrinter&, QWidget*) { return false; }});
+  const auto restore = qScopeGuard([&] {
+    SetPrinterDialogs(former);
+    useLanguage(QStringLiteral("en-US"));
+  });
+  auto report = Make(MakeReportSource(cmNil_Antigen, 3));
+  ShowActive(*report);
+  // The subject box takes its letter only while it is in use.
+  Choose(report->ComboReportType, rtSingle);
+
+  QString culture;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Culture) + " " + c.Control);
+    if (culture != QLatin1String(c.Culture)) {
+      culture = QLatin1String(c.Culture);
+      ASSERT_TRUE(useLanguage(culture));
+      // Every button and every label with a buddy has a letter, and no two share one.
+      QList<QKeySequence> keys;
+      for (QAbstractButton* button : report->findChildren<QAbstractButton*>()) {
+        const QKeySequence key = AccessKey(*report, button);
+        EXPECT_FALSE(key.isEmpty()) << button->objectName().toStdString();
+        keys << key;
+      }
+      for (QLabel* label : report->findChildren<QLabel*>()) {
+        if (!label->buddy() || qobject_cast<QAbstractButton*>(label->buddy()))
+          continue;
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        EXPECT_FALSE(key.isEmpty()) << label->objectName().toStdString();
+        keys << key;
+      }
+      keys.removeAll(QKeySequence());
+      for (const QKeySequence& key : keys)
+        EXPECT_EQ(keys.count(key), 1) << key.toString().toStdString();
+    }
+    auto* control = report->findChild<QWidget*>(QString::fromLatin1(c.Control));
+    ASSERT_NE(control, nullptr);
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (c.Letter - 'A'));
+    EXPECT_EQ(AccessKey(*report, control).toString(), QStringLiteral("Alt+") + QLatin1Char(c.Letter));
+
+    // Alt and the letter, typed wherever the focus is, press the button or go to the box.
+    report->ComboReportType->setFocus(Qt::TabFocusReason);
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    QSignalSpy clicked(button ? button : report->ButtonPrint, &QAbstractButton::clicked);
+    Type(key, Qt::AltModifier);
+    if (button)
+      EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, 2000));
+    else
+      EXPECT_EQ(QApplication::focusWidget(), control);
+  }
+  EXPECT_TRUE(FSeams.Errors.isEmpty()) << FSeams.Errors.join('\n').toStdString();
 }

@@ -1,4 +1,4 @@
-// The standard-result export against the golden files of tests/data/export_make_golden.py.
+// The standard-result export: the golden files of tests/data/export_make_golden.py, and its lines and columns.
 #include "StdResultTestFixture.h"
 #include "TestSupport.h"
 
@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -113,4 +114,52 @@ TEST_F(StdResultExport, RunDateInTheUsersOrder)
   TvStdResult bare(Plate, StdCalc, nullptr);
   bare.Initialize();
   EXPECT_EQ(bare.GetExportText().split(QStringLiteral("\r\n"))[4].split(u'\t')[1], QStringLiteral("14/03/2026 12:00:00"));
+}
+
+TEST_F(StdResultExport, LineBreaksAndTabsInThePropertiesNeverShiftTheLinesOrColumns)
+{
+  struct TCase {
+    const char* Name;
+    QString Typed;
+    QString Written;
+  } cases[] = {
+      {"TAB", QStringLiteral("R\t17"), QStringLiteral("R 17")},
+      {"CR", QStringLiteral("R\r17"), QStringLiteral("R 17")},
+      {"LF", QStringLiteral("R\n17"), QStringLiteral("R 17")},
+      {"CRLF", QStringLiteral("R\r\n17"), QStringLiteral("R  17")},
+      {"all, at both ends", QStringLiteral("\tR\r1\n7\r\n"), QStringLiteral(" R 1 7  ")},
+  };
+  // A reader of the export ends a line at any CR or LF, as a spreadsheet does.
+  const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Plate.Clear();
+    LoadExportPlate(cmNil_Antigen);
+    TGeneralInfo info = Plate.Properties();
+    info.SetRunNumber(c.Typed);
+    info.SetOperator(c.Typed);
+    info.SetKitBatchNumber(c.Typed);
+    Plate.AssignProperties(info);
+    TvStdResult panel(Plate, StdCalc, FI18n.get());
+    panel.Initialize();
+    Seams.Clipboard.reset();
+    panel.ExportToClipboard();
+    const QString text = Seams.Clipboard.value_or(QString());
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+
+    const QStringList lines = text.chopped(2).split(lineEnd);
+    EXPECT_EQ(lines.size(), 3 + 1 + 8);
+    if (lines.size() != 3 + 1 + 8)
+      continue;
+    EXPECT_EQ(lines[1], QStringLiteral("Operator: ") + c.Written);
+    EXPECT_EQ(lines[2], QStringLiteral("Kit Batch Number: ") + c.Written);
+    EXPECT_EQ(lines[3].split(u'\t').size(), 23);
+    for (int r = 0; r < 8; ++r) {
+      const QStringList fields = lines[4 + r].split(u'\t');
+      EXPECT_EQ(fields.size(), r < 4 ? 23 : 16) << "row " << r;
+      EXPECT_EQ(fields.value(0), c.Written) << "row " << r;
+      EXPECT_EQ(fields.value(1), QStringLiteral("14/03/2026")) << "row " << r;
+      EXPECT_EQ(fields.value(2), QStringLiteral("Yes")) << "row " << r;
+    }
+  }
 }

@@ -1,4 +1,5 @@
 #include "v.startup.h"
+#include "v.startup.instance.h"
 
 #include "CursorTable.h"
 #include "Exceptions.h"
@@ -8,9 +9,12 @@
 #include "RegIniFile.h"
 #include "ScriptedSeams.h"
 #include "TestEnvironment.h"
+#include "../main/MainWindowFixture.h"
 #include "mCodeSite.h"
 #include "mvw.Services.h"
 #include "svc.h"
+#include "v.rawdata.grid.h"
+#include "v.rawdata.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +27,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include <unistd.h>
@@ -413,33 +421,49 @@ TEST_F(StartupTest, TheNewerStartHearsOnlyFromOlderInstancesThatStillRun)
   EXPECT_FALSE(QFile::exists(Startup::WorkNotKeptNote(QCoreApplication::applicationPid())));
 }
 
-TEST_F(StartupTest, TheNewerStartStopsWaitingOnceTheHolderNotesThatItStays)
+namespace {
+
+// A newer start waits for the lock ALockName, which this process holds for another instance; that
+// instance writes ANote (with AText) once the wait has begun and any note from before is cleared.
+// Whether the lock was taken, and how long the start waited.
+std::pair<bool, qint64> WaitForTheLockWhileTheHolderNotes(const QString& ALockName, const QString& ANote,
+                                                          const QByteArray& AText)
 {
-  TOtherInstance holder;
-  ASSERT_GT(holder.Pid(), 0);
-  TNamedLock held(QStringLiteral("vantoga_test_stay_lock"));
-  ASSERT_TRUE(held.TryLock());
-  // A note from before the request does not count: the start clears it, then the holder notes
-  // afresh that it stays.
-  const QString note = Startup::WorkNotKeptNote(holder.Pid());
-  WriteNote(note, QStringLiteral("stale"));
+  TNamedLock held(ALockName);
+  EXPECT_TRUE(held.TryLock());
   std::atomic<bool> done = false;
   std::thread holderSide([&] {
-    while (QFile::exists(note) && !done)
+    while (QFile::exists(ANote) && !done)
       std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (!done) {
-      QFile fresh(note);
+      QFile fresh(ANote);
       if (fresh.open(QIODevice::WriteOnly))
-        fresh.write("Permission denied");
+        fresh.write(AText);
     }
   });
-  TNamedLock lock(QStringLiteral("vantoga_test_stay_lock"));
+  TNamedLock lock(ALockName);
   QElapsedTimer timer;
   timer.start();
   const bool taken = Startup::TakeInstanceLock(lock, QStringLiteral("vtg-no-such-program"), 60000);
   const qint64 waited = timer.elapsed();
   done = true;
   holderSide.join();
+  return {taken, waited};
+}
+
+}  // namespace
+
+TEST_F(StartupTest, TheNewerStartStopsWaitingOnceTheHolderNotesThatItStays)
+{
+  TOtherInstance holder;
+  ASSERT_GT(holder.Pid(), 0);
+  // A note from before the request does not count: the start clears it, then the holder notes
+  // afresh that it stays.
+  const QString note = Startup::WorkNotKeptNote(holder.Pid());
+  WriteNote(note, QStringLiteral("stale"));
+  const auto [taken, waited] =
+      WaitForTheLockWhileTheHolderNotes(QStringLiteral("vantoga_test_stay_lock"), note, "Permission denied");
   EXPECT_FALSE(taken);
   EXPECT_LT(waited, 30000) << "waited for the whole time although the holder said it stays";
   EXPECT_EQ(Startup::TakeWorkNotKept(), QStringList{QStringLiteral("Permission denied")});
@@ -515,7 +539,7 @@ TEST_F(StartupTest, ARequestWhileItsOwnBoxIsOpenIsCarriedOutWhenTheBoxCloses)
   EXPECT_FALSE(f.End.Pending());
 }
 
-TEST_F(StartupTest, ARequestWhileAnyMessageBoxIsOpenWaitsForItsAnswer)
+TEST_F(StartupTest, ARequestWhileAnyMessageBoxIsOpenKeepsTheTestAtOnceAndEndsAfterTheAnswer)
 {
   ScriptedSeams seams;
   EndFixture f;
@@ -526,16 +550,253 @@ TEST_F(StartupTest, ARequestWhileAnyMessageBoxIsOpenWaitsForItsAnswer)
   ASSERT_EQ(QApplication::activeModalWidget(), &box);
 
   f.End.Request();
-  f.End.Request();  // twice: still one end
+  EXPECT_EQ(f.Saves, 1) << "kept at once, not after the answer";
+  f.End.Request();  // twice: nothing more
   QCoreApplication::processEvents();
-  EXPECT_EQ(f.Saves, 0);
+  EXPECT_EQ(f.Saves, 1);
   EXPECT_EQ(f.Ends, 0);
   EXPECT_TRUE(f.End.Pending());
+  EXPECT_TRUE(QFile::exists(Startup::WaitingForAnswerNote(QCoreApplication::applicationPid())));
 
   box.done(QMessageBox::No);
   ASSERT_TRUE(QTest::qWaitFor([&f] { return f.Ends == 1; })) << "the kept request is carried out once the box closes";
-  EXPECT_EQ(f.Saves, 1);
+  EXPECT_EQ(f.Saves, 1) << "kept twice";
   EXPECT_FALSE(f.End.Pending());
   EXPECT_TRUE(seams.Errors.isEmpty());
-  Startup::TakeKeptFiles();
+  EXPECT_FALSE(QFile::exists(Startup::WaitingForAnswerNote(QCoreApplication::applicationPid())));
+  EXPECT_EQ(Startup::TakeKeptFiles(), QStringList{QDir(f.Folder.path()).filePath(QStringLiteral("Unsaved.qdf"))});
+}
+
+namespace {
+
+// The real main window with a calculated test, ended by real signals while its own question is
+// open.
+class EndingWithTheWindowTest : public MainWindowTest {
+protected:
+  void SetUp() override
+  {
+    MainWindowTest::SetUp();
+    QFile::remove(Startup::KeptFilesNote());
+  }
+  void TearDown() override
+  {
+    QFile::remove(Startup::KeptFilesNote());
+    MainWindowTest::TearDown();
+  }
+
+  // What was seen while the question was open.
+  struct TWhileAsked {
+    bool Asked = false;
+    QStringList Kept;
+    bool TestStillUnsaved = false;
+    bool WaitingNoted = false;
+    bool NotKeptNoted = false;
+    bool EndedWhileAsked = false;
+    int Ends = 0;
+  };
+
+  // Clear All on the calculated test; while its real question is open SIGTERM (and with ATwice
+  // then SIGHUP) arrives, and the question is answered No. The test is kept into AFolder.
+  TWhileAsked ClearAllAndEndWhileAsked(const QString& AFolder, bool ATwice)
+  {
+    TWhileAsked seen;
+    ::Seams().YesNoBox = RealSeams().YesNoBox;
+    TEndRequest request;
+    TEndWithWork end(UnsavedWorkOf(*W), [AFolder] { return AFolder; }, W.get(), [&seen] { ++seen.Ends; });
+    request.OnEndRequest = [&end] { end.Request(); };
+    const QString waitingNote = Startup::WaitingForAnswerNote(QCoreApplication::applicationPid());
+    const QString notKeptNote = Startup::WorkNotKeptNote(QCoreApplication::applicationPid());
+    QTimer::singleShot(0, W.get(), [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box)
+        return;
+      seen.Asked = true;
+      ::raise(SIGTERM);
+      QTest::qWaitFor([&] { return QFile::exists(waitingNote) || QFile::exists(notKeptNote); }, 3000);
+      if (ATwice)
+        ::raise(SIGHUP);
+      QTest::qWait(100);
+      seen.Kept = QDir(AFolder).entryList({QStringLiteral("Unsaved *.qdf")}, QDir::Files);
+      seen.TestStillUnsaved = W->HasUnsavedWork() && W->DataFileName().isEmpty();
+      seen.WaitingNoted = QFile::exists(waitingNote);
+      seen.NotKeptNoted = QFile::exists(notKeptNote);
+      seen.EndedWhileAsked = seen.Ends > 0;
+      QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    Run("ActionClearTest");
+    // The end comes after the answer; when it never comes, the wait runs out.
+    QTest::qWaitFor([&seen] { return seen.Ends > 0; }, 1000);
+    EXPECT_FALSE(QFile::exists(waitingNote));
+    return seen;
+  }
+};
+
+}  // namespace
+
+TEST_F(EndingWithTheWindowTest, EndSignalsWhileAQuestionIsOpenKeepTheTestAtOnceAndEndOnceAnswered)
+{
+  CalculatedPlate();
+  ASSERT_TRUE(W->HasUnsavedWork());
+  const QString folder = Path(QStringLiteral("Save"));  // made when it is needed
+
+  const TWhileAsked seen = ClearAllAndEndWhileAsked(folder, true);
+  ASSERT_TRUE(seen.Asked);
+  ASSERT_EQ(seen.Kept.size(), 1) << "kept while the question was open: " << seen.Kept.join(u',').toStdString();
+  EXPECT_TRUE(seen.Kept[0].startsWith(QStringLiteral("Unsaved 20260314-092653")));
+  EXPECT_TRUE(seen.WaitingNoted) << "the newer start is not told that this window waits";
+  EXPECT_TRUE(seen.TestStillUnsaved) << "the window took the kept copy for its own save";
+  EXPECT_FALSE(seen.EndedWhileAsked);
+  EXPECT_EQ(seen.Ends, 1) << "the program did not end once the question was answered";
+  EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.qdf")}, QDir::Files), seen.Kept) << "kept twice";
+  EXPECT_TRUE(GetRawdataContainer().HasData()) << "the answer was No";
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+
+  // The copy holds the calculated test, and the newer start hears where it is.
+  const QString kept = QDir(folder).filePath(seen.Kept[0]);
+  EXPECT_EQ(Startup::TakeKeptFiles(), QStringList{kept});
+  TRawdataContainer reread;
+  reread.LoadFromFile(kept);
+  EXPECT_EQ(reread.StdCount(), GetRawdataContainer().StdCount());
+  EXPECT_EQ(reread.MatValues(5, 0), GetRawdataContainer().MatValues(5, 0));
+}
+
+// A value typed into a well and not yet confirmed is part of the test kept at the end; a text
+// that is no number stays in the editor and keeps nothing from being kept.
+TEST_F(EndingWithTheWindowTest, AValueStillInTheCellEditorIsInTheKeptTest)
+{
+  CalculatedPlate();
+  SaveTo(QStringLiteral("saved.qdf"));
+  ASSERT_FALSE(W->HasUnsavedWork());
+  W->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(W.get()));
+  emit W->findChild<QTabBar*>(QStringLiteral("PageControlTabs"))->tabBarClicked(TvMain::pgData);
+  TRawdataGrid& grid = *W->Rawdata()->Grid();
+  const QString folder = Path(QStringLiteral("Kept"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+
+  struct TCase {
+    const char* Typed;
+    bool Kept;
+  };
+  for (const TCase c : {TCase{"abc", false}, TCase{"0.777", true}}) {
+    grid.SetCurrentCell(12, 8);
+    if (!grid.Editor())
+      ASSERT_TRUE(grid.EditCurrentCell()) << c.Typed;
+    grid.Editor()->setText(QString::fromLatin1(c.Typed));
+    QString error;
+    QString kept;
+    EXPECT_TRUE(SaveBeforeEnding(UnsavedWorkOf(*W), folder, error, &kept)) << c.Typed;
+    EXPECT_EQ(!kept.isEmpty(), c.Kept) << c.Typed;
+    EXPECT_EQ(grid.Editor() == nullptr, c.Kept) << c.Typed;
+    if (kept.isEmpty())
+      continue;
+    TRawdataContainer reread;
+    reread.LoadFromFile(kept);
+    EXPECT_EQ(reread.MatValues(11, 7), QString::fromLatin1(c.Typed));
+  }
+  EXPECT_TRUE(Seams.Errors.isEmpty());
+  QFile::remove(Startup::KeptFilesNote());
+}
+
+TEST_F(EndingWithTheWindowTest, ATestThatCannotBeKeptWhileAQuestionIsOpenIsNotedAndTheProgramStays)
+{
+  CalculatedPlate();
+  QFile blocker(Path(QStringLiteral("file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+
+  const TWhileAsked seen = ClearAllAndEndWhileAsked(Path(QStringLiteral("file/Save")), false);
+  ASSERT_TRUE(seen.Asked);
+  EXPECT_TRUE(seen.NotKeptNoted) << "the newer start is not told that the test could not be kept";
+  EXPECT_FALSE(seen.WaitingNoted);
+  EXPECT_EQ(seen.Ends, 0) << "ended with the test lost";
+  ASSERT_EQ(Seams.Errors.size(), 1);
+  EXPECT_TRUE(Seams.Errors[0].contains(QStringLiteral("could not be saved")));
+  EXPECT_TRUE(W->HasUnsavedWork());
+  EXPECT_TRUE(Startup::TakeKeptFiles().isEmpty());
+  Startup::ForgetWorkNotKept();
+}
+
+TEST_F(StartupTest, ANewerStartIsToldOfAWindowWaitingForAnAnswerAndLaterOfWhatBecameOfItsTest)
+{
+  auto older = std::make_unique<TOtherInstance>();
+  ASSERT_GT(older->Pid(), 0);
+  qint64 ended = 0;
+  {
+    TOtherInstance gone;
+    ended = gone.Pid();
+  }
+  WriteNote(Startup::WaitingForAnswerNote(older->Pid()), QString());
+  WriteNote(Startup::WaitingForAnswerNote(ended), QString());
+  // This instance's own note is not news to itself.
+  Startup::NoteWaitingForAnswer();
+
+  Startup::TOlderInstances news;
+  EXPECT_EQ(news.StartMessages(), QStringList{Startup::WaitingForAnswerMessage({older->Pid()})});
+  EXPECT_TRUE(news.StartMessages().value(0).contains(QStringLiteral("waits for an answer")));
+  EXPECT_EQ(news.Watched(), QList<qint64>{older->Pid()});
+  EXPECT_TRUE(QFile::exists(Startup::WaitingForAnswerNote(older->Pid()))) << "the note belongs to the window that waits";
+  EXPECT_FALSE(QFile::exists(Startup::WaitingForAnswerNote(ended)));
+  Startup::ForgetWaitingForAnswer();
+
+  QStringList told;
+  int allGone = 0;
+  news.OnAllGone = [&allGone] { ++allGone; };
+  news.Listen([] { return true; }, [&told](const QString& AMessage) { told << AMessage; }, 10);
+  QTest::qWait(50);
+  EXPECT_TRUE(told.isEmpty());
+
+  // Long after the start the older window keeps its test, later it fails to keep another, then ends.
+  Startup::NoteKeptFile(QStringLiteral("/data/Unsaved 20260314-092653.qdf"));
+  ASSERT_TRUE(QTest::qWaitFor([&told] { return !told.isEmpty(); }, 3000));
+  QTest::qWait(50);
+  ASSERT_EQ(told.size(), 1) << "one box per outcome";
+  EXPECT_EQ(told[0], Startup::KeptFilesMessage({QStringLiteral("/data/Unsaved 20260314-092653.qdf")}));
+  WriteNote(Startup::WorkNotKeptNote(older->Pid()), QStringLiteral("Disk full"));
+  ASSERT_TRUE(QTest::qWaitFor([&told] { return told.size() == 2; }, 3000));
+  EXPECT_EQ(told[1], Startup::WorkNotKeptMessage({QStringLiteral("Disk full")}));
+  EXPECT_EQ(allGone, 0);
+
+  older.reset();
+  ASSERT_TRUE(QTest::qWaitFor([&allGone] { return allGone == 1; }, 3000)) << "the end of the older window went unnoticed";
+  EXPECT_TRUE(news.Watched().isEmpty());
+  Startup::NoteKeptFile(QStringLiteral("/data/later.qdf"));
+  QTest::qWait(50);
+  EXPECT_EQ(told.size(), 2) << "still looking after every older window ended";
+  EXPECT_EQ(allGone, 1);
+}
+
+TEST_F(StartupTest, AWindowThatKeptItsTestBeforeItWaitsIsToldAtTheStartAndAnEndingStartLeavesTheNotes)
+{
+  TOtherInstance older;
+  ASSERT_GT(older.Pid(), 0);
+  // The older window keeps its test at once, then waits for the answer to its box.
+  Startup::NoteKeptFile(QStringLiteral("/data/Unsaved 20260314-092653.qdf"));
+  WriteNote(Startup::WaitingForAnswerNote(older.Pid()), QString());
+
+  Startup::TOlderInstances news;
+  EXPECT_EQ(news.StartMessages(),
+            (QStringList{Startup::WaitingForAnswerMessage({older.Pid()}),
+                         Startup::KeptFilesMessage({QStringLiteral("/data/Unsaved 20260314-092653.qdf")})}));
+
+  // This start is being ended itself: what the older window notes now is for the start that ends it.
+  QStringList told;
+  news.Listen([] { return false; }, [&told](const QString& AMessage) { told << AMessage; }, 10);
+  Startup::NoteKeptFile(QStringLiteral("/data/Unsaved 20260314-092700.qdf"));
+  QTest::qWait(50);
+  EXPECT_TRUE(told.isEmpty());
+  EXPECT_EQ(Startup::TakeKeptFiles(), QStringList{QStringLiteral("/data/Unsaved 20260314-092700.qdf")});
+  QFile::remove(Startup::WaitingForAnswerNote(older.Pid()));
+}
+
+TEST_F(StartupTest, TheNewerStartStopsWaitingOnceTheHolderNotesThatItWaitsForAnAnswer)
+{
+  TOtherInstance holder;
+  ASSERT_GT(holder.Pid(), 0);
+  const QString note = Startup::WaitingForAnswerNote(holder.Pid());
+  const auto [taken, waited] = WaitForTheLockWhileTheHolderNotes(QStringLiteral("vantoga_test_wait_lock"), note, {});
+  EXPECT_FALSE(taken);
+  EXPECT_LT(waited, 30000) << "waited for the whole time although the holder waits for an answer";
+  EXPECT_EQ(Startup::WaitingForAnswer(), QList<qint64>{holder.Pid()});
+  QFile::remove(note);
 }

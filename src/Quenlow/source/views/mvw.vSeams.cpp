@@ -22,6 +22,8 @@ QString& BoxTitleHolder()
 void RunOkBox(QMessageBox::Icon AIcon, QWidget* AParent, const QString& AMessage, const QString& ADetails = QString())
 {
   QMessageBox box(AIcon, MessageBoxTitle(), AMessage, QMessageBox::Ok, AParent);
+  // Messages quote what the user typed ("<b>" in a well, an ID): shown as written, never as markup.
+  box.setTextFormat(Qt::PlainText);
   if (!ADetails.isEmpty())
     box.setDetailedText(ADetails);
   box.exec();
@@ -30,6 +32,7 @@ void RunOkBox(QMessageBox::Icon AIcon, QWidget* AParent, const QString& AMessage
 bool RealYesNoBox(QWidget* AParent, const QString& AMessage, bool ADefaultYes)
 {
   QMessageBox box(QMessageBox::Warning, MessageBoxTitle(), AMessage, QMessageBox::Yes | QMessageBox::No, AParent);
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(ADefaultYes ? QMessageBox::Yes : QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
