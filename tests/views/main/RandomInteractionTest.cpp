@@ -800,7 +800,7 @@ protected:
   // Not while a well's editor is open: what closing does with a typed value is another matter.
   void TryClose()
   {
-    if (W->Rawdata()->Grid()->Editor() && W->Rawdata()->Grid()->Editor()->isVisible())
+    if (W->Rawdata()->Grid()->Editor())
       return;
     Observe();
     const bool unsaved = UnsavedWork();
