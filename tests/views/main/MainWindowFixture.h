@@ -136,3 +136,18 @@ public:
   std::unique_ptr<TsvcI18n> FI18n;
   std::unique_ptr<TvMain> W;
 };
+
+#include <QTest>
+
+// Types AText into AWidget key by key, as a keyboard does. QTest::keyClicks knows only ASCII (a
+// letter beyond it is an assertion in Qt's test library that ends the program); such a letter
+// arrives as a key event that carries it as its text, as an input method sends it.
+inline void TypeText(QWidget* AWidget, const QString& AText)
+{
+  for (const QChar c : AText) {
+    if (c.unicode() < 0x80)
+      QTest::keyClick(AWidget, char(c.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, AWidget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
