@@ -310,11 +310,15 @@ void TvViewNames::ButtonOkClick()
 {
   if (!FChanged)
     return;
-  for (const auto& [point, name] : FCellIDs)
+  // A name typed or prefixed back to what it was is no change: the test stays as it was.
+  for (const auto& [point, name] : FCellIDs) {
+    if (FModel.MatIDs(point.c, point.r) == name)
+      continue;
     FModel.SetMatIDs(point.c, point.r, name);
-  FWritten = true;
+    FWritten = true;
+  }
   if (FWrittenOut)
-    *FWrittenOut = true;
+    *FWrittenOut = FWritten;
 }
 
 QString TvViewNames::DescriptionText() const

@@ -177,6 +177,13 @@ TEST_F(ViewNamesTest, OnlyOkAfterAChangeWritesNames)
     QTest::keyClicks(v.EditPrefix(), QStringLiteral("S "));
     QTest::keyClick(v.EditPrefix(), Qt::Key_Return);
   };
+  // What the names are already: the first one typed again, the prefix they were made with.
+  const TAct retypeFirst = [](TvViewNames& v, QDialog&) { EditCell(v, 0, 0, QStringLiteral("id 1"), Qt::Key_Return, true); };
+  const TAct samePrefix = [](TvViewNames& v, QDialog&) {
+    v.EditPrefix()->setFocus();
+    QTest::keyClicks(v.EditPrefix(), QStringLiteral("ID "));
+    QTest::keyClick(v.EditPrefix(), Qt::Key_Return);
+  };
   const TAct ok = [](TvViewNames& v, QDialog&) { v.ButtonOk()->click(); };
   const struct {
     const char* Name;
@@ -188,6 +195,9 @@ TEST_F(ViewNamesTest, OnlyOkAfterAChangeWritesNames)
       {"edit, OK", {editFirst, ok}, true, "NEW"},
       {"prefix, OK", {applyPrefix, ok}, true, "S 1"},
       {"edit, prefix, OK", {editFirst, applyPrefix, ok}, true, "S 1"},
+      {"the same name again, OK", {retypeFirst, ok}, false, "ID 1"},
+      {"the same prefix again, OK", {samePrefix, ok}, false, "ID 1"},
+      {"edit, the same prefix again, OK", {editFirst, samePrefix, ok}, false, "ID 1"},
       {"edit, Cancel", {editFirst, [](TvViewNames& v, QDialog&) { v.ButtonCancel()->click(); }}, false, "ID 1"},
       {"edit, close box", {editFirst, [](TvViewNames&, QDialog& h) { h.reject(); }}, false, "ID 1"},
       {"edit, Esc, Esc in the grid", {editFirst, [](TvViewNames& v, QDialog&) { QTest::keyClick(v.Grid(), Qt::Key_Escape); }}, false, "ID 1"},

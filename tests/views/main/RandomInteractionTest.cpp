@@ -1204,10 +1204,11 @@ TEST_F(RandomInteraction, InvariantsHoldAlongSeededWalks)
   const int steps = EnvInt("VANTOGA_INTERACTION_STEPS", defaultSteps);
   const bool trace = EnvInt("VANTOGA_INTERACTION_TRACE", 0) != 0;
   // The first profile's seeds each found a value typed into a well that a command then lost; they
-  // find it only as that profile walks, and only that far.
+  // find it only as that profile walks, and only that far. Seed 287 found names confirmed unchanged
+  // that counted as a change.
   std::vector<TSeedRun> runs = {
       {20261230u, &kResultsProfile, 0}, {7u, &kResultsProfile, 0},    {4242u, &kResultsProfile, 0},
-      {4023u, &kFirstProfile, 2210},    {4238u, &kFirstProfile, 2358},
+      {287u, &kResultsProfile, 835},    {4023u, &kFirstProfile, 2210}, {4238u, &kFirstProfile, 2358},
   };
   if (qEnvironmentVariableIsSet("VANTOGA_INTERACTION_REPLAY")) {
     std::vector<TStep> replay;
