@@ -49,6 +49,8 @@ check_files() {
   grep -qx 'kit KB-2026-04' "$out/plate.txt" || fail "saved test: kit batch number lost"
   grep -qx 'UTF-16LE without byte-order mark' "$out/results.encoding" || fail "the export is not UTF-16LE without byte-order mark"
   grep -q "^ID 1	R-17	.*	0.06	2.54	2.48	POSITIVE" "$out/results.txt" || fail "the export's first subject is wrong"
+  grep -q "^ID 44	R-17	.*	> 10	> 10	POSITIVE" "$out/results.txt" ||
+    fail "the value typed into well H12 before Calculate is not in the results"
   local id missing=0
   while read -r id; do
     grep -qw -- "$id" "$out/results.txt" || { echo "e2e: subject $id missing in the export"; missing=1; }
@@ -149,10 +151,15 @@ wait_gone GridEditor vMain || fail "Esc did not close the value editor"
 alive "$first_pid" "after Esc in the value editor"
 shot value-editor-closed
 
-begin_stage "two-tube layout, Calculate"
+begin_stage "two-tube layout; a value typed into well H12, Calculate clicked with its editor open"
 apply_two_tube_layout
 shot layout
+click_well 12 8 2
+wait_widget GridEditor vMain 5 > /dev/null || fail "a double click on well H12 opened no value editor"
+keys ctrl+a
+type_text 4.5
 calculate
+[ -z "$(find_widget GridEditor vMain)" ] || fail "the value editor of H12 is still open after Calculate"
 shot calculated
 
 begin_stage "result export, save, group PDF"
