@@ -11,12 +11,6 @@
 
 class MainFocusTest : public MainWindowTest {
 protected:
-  void ShowActive()
-  {
-    W->show();
-    W->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
-  }
   TRawdataGrid* Grid() const { return W->Rawdata()->Grid(); }
   QTabBar* PageTabs() const { return W->findChild<QTabBar*>(QStringLiteral("PageControlTabs")); }
 };

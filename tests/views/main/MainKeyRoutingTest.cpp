@@ -157,9 +157,7 @@ protected:
   void SetUp() override
   {
     MainWindowTest::SetUp();
-    W->show();
-    W->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+    ShowActive();
   }
 
   TRawdataGrid& Grid() const { return *W->Rawdata()->Grid(); }

@@ -33,9 +33,7 @@ protected:
   void SetUp() override
   {
     MainWindowTest::SetUp();
-    W->show();
-    W->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+    ShowActive();
   }
   void TearDown() override
   {

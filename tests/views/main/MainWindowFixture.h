@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QStringList>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -98,6 +99,13 @@ public:
 
   QAction* A(const char* AName) const { return W->findChild<QAction*>(QString::fromLatin1(AName)); }
   void Run(const char* AName) const { A(AName)->trigger(); }
+  // The window shown and active, as a user meets it: keys go where its focus is.
+  void ShowActive()
+  {
+    W->show();
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  }
 
   void Paste(const QString& AText)
   {

@@ -878,9 +878,7 @@ TEST_F(MainWindowTest, ThePropertyTimerOpensTheDialogOnce)
 
 TEST_F(MainWindowTest, CtrlVPastesIntoATextFieldAndElsewhereRunsPaste)
 {
-  W->show();
-  W->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  ASSERT_NO_FATAL_FAILURE(ShowActive());
   Run("ActionTestProperty");
   QLineEdit* edit = W->TestProperty()->Inputs().EditOperator;
   ASSERT_TRUE(edit->isVisible());
@@ -981,9 +979,7 @@ TEST_F(MainWindowTest, TheFiveShortcutsReachTheirCommandsAndNoTwoShareOne)
   // Each key reaches its command from the plate grid (a plate pasted, so Save is enabled; every
   // question before losing it is declined).
   PasteValid();
-  W->show();
-  W->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+  ASSERT_NO_FATAL_FAILURE(ShowActive());
   QWidget* grid = W->Rawdata()->Grid();
   for (const auto& [name, key] : keys) {
     SCOPED_TRACE(name);

@@ -302,9 +302,7 @@ protected:
   {
     MainWindowTest::SetUp();
     CalculatedPlate();
-    W->show();
-    W->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W.get()));
+    ShowActive();
     // Back to the plate, which Calculate left for the results.
     emit W->findChild<QTabBar*>(QStringLiteral("PageControlTabs"))->tabBarClicked(TvMain::pgData);
     ASSERT_TRUE(Grid()->isVisible());
